@@ -1,0 +1,28 @@
+// The window: its first placement, the fixed OpenGL state, and the
+// perspective projection and viewport that follow its size.
+#pragma once
+
+#include "simulation/simulation_state.h"
+
+namespace giraceu {
+
+constexpr int windowX = 100;  // pixels from the screen's left edge
+constexpr int windowY = 100;  // pixels from the screen's top edge
+constexpr char windowTitle[] = "Modelo Copernicano";
+
+constexpr double fieldOfViewDegrees = 40.0;  // vertical
+constexpr double nearPlane = 1.0;            // scene units
+constexpr double farPlane = 2000.0;          // scene units
+
+// The OpenGL state that never changes after start-up.
+void initGraphics();
+
+// Records a new window size. A height of 0 is ignored, since the aspect
+// ratio would divide by it; returns whether the size was taken.
+bool recordWindowSize(SimulationState& state, int width, int height);
+
+// Sets the projection for the recorded window size and leaves the modelview
+// matrix selected.
+void applyProjection(const SimulationState& state);
+
+}  // namespace giraceu

@@ -1,0 +1,27 @@
+#include "scene/gl_values.h"
+
+#include <cmath>
+#include <limits>
+
+namespace giraceu {
+
+GLfloat glAngle(double degrees) {
+    const double reduced = std::fmod(degrees, 360.0);
+    return std::isfinite(reduced) ? static_cast<GLfloat>(reduced) : 0.0f;
+}
+
+GLfloat glLength(double units) {
+    constexpr double largest = std::numeric_limits<GLfloat>::max();
+    if (std::isnan(units)) {
+        return 0.0f;
+    }
+    if (units > largest) {
+        return std::numeric_limits<GLfloat>::max();
+    }
+    if (units < -largest) {
+        return -std::numeric_limits<GLfloat>::max();
+    }
+    return static_cast<GLfloat>(units);
+}
+
+}  // namespace giraceu

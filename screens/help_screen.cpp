@@ -1,0 +1,7 @@
+#include "screens/help_screen.h"
+
+namespace giraceu {
+
+void drawHelpScreen() {}
+
+}  // namespace giraceu

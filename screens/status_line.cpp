@@ -1,0 +1,7 @@
+#include "screens/status_line.h"
+
+namespace giraceu {
+
+void drawStatusLine(const SimulationState&) {}
+
+}  // namespace giraceu

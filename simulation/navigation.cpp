@@ -1,0 +1,60 @@
+#include "simulation/navigation.h"
+
+#include <cmath>
+
+namespace giraceu {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+double radians(double degrees) { return degrees * pi / 180.0; }
+
+// The rate for a pointer coordinate; the offset is formed in 64 bits so that
+// no coordinate the toolkit can pass overflows.
+double turnRate(int position, std::int32_t size) {
+    const long long offset = static_cast<long long>(position) - size / 2;
+    return static_cast<double>(offset) * -1.0 / pixelsPerDegreePerTick;
+}
+
+}  // namespace
+
+void refreshViewDirection(SimulationState& state) {
+    const double c = std::cos(radians(state.pitch));
+    state.viewDir.x = std::cos(radians(state.yaw + 90.0)) * c;
+    state.viewDir.z = -std::sin(radians(state.yaw + 90.0)) * c;
+    state.viewDir.y = std::sin(radians(state.pitch));
+    state.viewDirStale = 0;
+}
+
+void moveAlongView(SimulationState& state, double d) {
+    if (state.viewDirStale != 0) {
+        refreshViewDirection(state);
+    }
+    state.eye.x += -d * state.viewDir.x;
+    state.eye.y += -d * state.viewDir.y;
+    state.eye.z += -d * state.viewDir.z;
+}
+
+void strafe(SimulationState& state, double d) {
+    if (state.viewDirStale != 0) {
+        refreshViewDirection(state);
+    }
+    state.eye.x += d;
+}
+
+void turnCamera(SimulationState& state) {
+    state.pitch += state.pitchRate;
+    state.yaw += state.yawRate;
+    state.viewDirStale = 1;
+}
+
+void steerFromPointer(SimulationState& state, int x, int y) {
+    if (state.windowWidth == 0 || state.windowHeight == 0) {
+        return;
+    }
+    state.yawRate = turnRate(x, state.windowWidth);
+    state.pitchRate = turnRate(y, state.windowHeight);
+}
+
+}  // namespace giraceu

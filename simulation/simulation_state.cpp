@@ -1,0 +1,16 @@
+#include "simulation/simulation_state.h"
+
+namespace giraceu {
+
+void resetSimulation(SimulationState& state) {
+    SimulationState fresh;
+    fresh.introActive = state.introActive;
+    fresh.tickPending = state.tickPending;
+    fresh.yawRate = state.yawRate;
+    fresh.pitchRate = state.pitchRate;
+    fresh.windowWidth = state.windowWidth;
+    fresh.windowHeight = state.windowHeight;
+    state = fresh;
+}
+
+}  // namespace giraceu
