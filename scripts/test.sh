@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the program and runs every test twice: in the plain build, and again
+# in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
+# start their own virtual X servers, so no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DGIRACEU_TESTS=ON -DGIRACEU_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGIRACEU_SANITIZE=ON
+echo "All tests passed."

@@ -1,0 +1,103 @@
+#include "tests/support/gl_window.h"
+
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/window.h"
+#include "scene/frame.h"
+
+namespace giraceu::test {
+
+namespace {
+
+std::string toolkitWarnings;
+
+void recordWarning(const char* format, va_list args) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    toolkitWarnings += line;
+    toolkitWarnings += '\n';
+}
+
+void displayNothing() {}
+
+}  // namespace
+
+void resetWindow() {
+    SimulationState fresh;
+    glutReshapeWindow(fresh.windowWidth, fresh.windowHeight);
+    for (int i = 0; i < 20; ++i) {
+        glutMainLoopEvent();
+    }
+    initGraphics();
+    applyProjection(fresh);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void renderFrame(const SimulationState& state) {
+    drawFrame(state);
+    glFinish();
+}
+
+Pixel readPixel(int x, int y) {
+    unsigned char rgb[3] = {0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, glutGet(GLUT_WINDOW_HEIGHT) - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+bool near(const Pixel& a, const Pixel& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+int countNonBackground(int left, int top, int width, int height) {
+    const Pixel background = backgroundPixel();
+    int count = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            if (!near(readPixel(x, y), background, 4)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+Pixel backgroundPixel() { return {0, 26, 26}; }
+
+std::string takeToolkitWarnings() {
+    std::string warnings;
+    warnings.swap(toolkitWarnings);
+    return warnings;
+}
+
+std::string describe(const Pixel& pixel) {
+    return "(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " +
+           std::to_string(pixel.b) + ")";
+}
+
+}  // namespace giraceu::test
+
+int main(int argc, char** argv) {
+    using namespace giraceu;
+    testing::InitGoogleTest(&argc, argv);
+    glutInitWarningFunc(test::recordWarning);
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowPosition(windowX, windowY);
+    glutInitWindowSize(initialWindowWidth, initialWindowHeight);
+    glutCreateWindow(windowTitle);
+    glutDisplayFunc(test::displayNothing);
+    // freeglut returns from glutMainLoopEvent instead of exiting when the
+    // window closes, so a test that runs the real loop can end it.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    test::resetWindow();
+    return RUN_ALL_TESTS();
+}
