@@ -227,7 +227,7 @@ std::optional<Point> centroid(const Image& image, const Rect& rect, const PixelT
             }
         }
     }
-    if (count < minimum) {
+    if (count == 0 || count < minimum) {
         return std::nullopt;
     }
     return Point{sx / count, sy / count};
