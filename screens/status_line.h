@@ -8,7 +8,7 @@
 namespace giraceu {
 
 // Bytes of the day line's buffer, the terminating zero included. The longest
-// line, for a saturated count, takes 39.
+// line, for a count saturated below zero, has 39 characters.
 constexpr std::size_t dayLineCapacity = 40;
 
 // Writes "decorrido(s) N dias " into the line, N being the whole days that
