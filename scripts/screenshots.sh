@@ -28,6 +28,37 @@ key() {
     xdotool key "$@"
 }
 
+# Presses a key the given number of times.
+repeat() {
+    local times=$1 name=$2 keys=()
+    for _ in $(seq 1 "$times"); do keys+=("$name"); done
+    xdotool key --delay 5 "${keys[@]}"
+}
+
+# The row of the Sun's centre in the window, or -1 if it is not in sight. The
+# camera stays on the Sun's meridian, so only a strip round the middle
+# column is read.
+sun_row() {
+    xwd -silent -id "$window" | convert xwd:- -crop 60x600+370+0 +repage -depth 8 txt:- |
+        awk -F'[^0-9]+' 'NR > 1 && $3 > 150 && $4 > 150 && $5 < 100 { sum += $2; n++ }
+                         END { print n ? int(sum / n) : -1 }'
+}
+
+# Turns the view up or down in navigation mode, with the pointer at the given
+# row of the middle column (a few pixels off the centre turn it slowly), until
+# the Sun's row passes the test given, or for at most 60 s.
+pitch_until() {
+    local pointer_row=$1 test=$2 target=$3 deadline=$((SECONDS + 60)) row
+    xdotool mousemove --window "$window" 400 "$pointer_row"
+    key space
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        row=$(sun_row)
+        [ "$row" -ge 0 ] && [ "$row" "$test" "$target" ] && break
+    done
+    key space
+    xdotool mousemove --window "$window" 400 300
+}
+
 if [ "${1:-}" = "--on-display" ]; then
     build/giraceu &
     program=$!
@@ -45,13 +76,16 @@ if [ "${1:-}" = "--on-display" ]; then
     key h
     wait_for_picture "$window" "$images/intro.png" "$images/help.png"
 
-    # The model, a little later in the year and seen from nearer the Earth.
+    # The model, a little later in the year, seen from above the orbit plane.
     key h
     wait_for_picture "$window" "$images/help.png" "$images/model.png"
-    for _ in $(seq 1 20); do key period; done
-    for _ in $(seq 1 25); do key w; done
-    for _ in $(seq 1 12); do key d; done
-    sleep 3
+    repeat 20 period
+    # Back away, pitch the view up, fly up along it, then look down at the Sun.
+    repeat 63 s
+    pitch_until 295 -ge 521
+    repeat 80 w
+    pitch_until 305 -le 300
+    sleep 2
     key slash
     sleep 0.5
     xwd -silent -id "$window" | convert xwd:- -strip "png:$images/model.png"
