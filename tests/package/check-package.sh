@@ -63,9 +63,12 @@ done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
     { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
 
-man_warnings=$(man --warnings -l "$root/usr/share/man/man1/giraceu.1.gz" 2>&1 >/dev/null)
+# A fixed locale and width, so that man's own complaints about either do not count.
+manual=$root/usr/share/man/man1/giraceu.1.gz
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "man warns: $man_warnings"
-man -l "$root/usr/share/man/man1/giraceu.1.gz" 2>/dev/null | grep -q 'Esc' || fail "the man page lists no keys"
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q '^KEYS' ||
+    fail "the man page has no section of keys"
 
 # Dependencies computed from the binary, not written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
