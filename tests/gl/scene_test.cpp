@@ -20,27 +20,6 @@ constexpr double tiltRadians = 23.7 * 3.14159265358979323846 / 180.0;
 // The status line stands in the top-left corner of the model's frames.
 bool inStatusLine(int x, int y) { return x < 400 && y < 100; }
 
-// Whether the status line draws; it is what leaves the specular colour black
-// for the next frame's wire orbs when the Sun, which would, is hidden.
-bool statusLineDrawn() {
-    SimulationState state = test::modelState();
-    for (int SimulationState::*flag :
-         {&SimulationState::showSun, &SimulationState::showEarth, &SimulationState::showMoon,
-          &SimulationState::showAxis, &SimulationState::showPrecessionOrb,
-          &SimulationState::showOrbitOrb}) {
-        state.*flag = 0;
-    }
-    const Frame frame = test::renderSettled(state);
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            if (!frame.isBackground(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 class Scene : public testing::Test {
   protected:
     void SetUp() override { test::resetWindow(); }
@@ -108,11 +87,9 @@ class SceneToggle : public testing::TestWithParam<ToggleCase> {
 };
 
 // Turning a toggle off removes its body and nothing else: every pixel that
-// changes lies where that body is drawn.
+// changes lies where that body is drawn. (With the Sun hidden, the orbs keep
+// the black specular that the status line leaves at the end of each frame.)
 TEST_P(SceneToggle, RemovesItsBodyAndNothingElse) {
-    if (GetParam().flag == &SimulationState::showSun && !statusLineDrawn()) {
-        GTEST_SKIP() << "without the status line the orbs keep the Moon's specular colour";
-    }
     SimulationState state = test::modelState();
     state.spinAngle = 180.0f;  // turns the surface marker towards the viewer
     const Frame all = test::renderSettled(state);
