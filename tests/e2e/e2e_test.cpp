@@ -39,7 +39,9 @@ bool isEarth(const Rgb& p) { return isEarthBlue(p) || isDark(p); }
 bool isMoon(const Rgb& p) {
     return isDark(p) || (p.r <= 40 && p.g >= 40 && std::abs(p.g - p.b) <= 20);
 }
+// The large orb's wires and all blue text share one colour.
 bool isOrbWire(const Rgb& p) { return p.r >= 80 && p.b >= 180 && p.g <= p.b - 60; }
+bool isWhite(const Rgb& p) { return p.r >= 200 && p.g >= 200 && p.b >= 200; }
 
 Rect around(double x, double y, int radius) {
     return {static_cast<int>(std::lround(x)) - radius, static_cast<int>(std::lround(y)) - radius,
@@ -67,6 +69,10 @@ constexpr int sunShown = 120, sunHidden = 0;
 constexpr int sunStray = 5;
 constexpr int earthShown = 200, earthHidden = 80;
 constexpr int moonShown = 15, moonHidden = 0;
+// Pixels of white text on the introduction (about 25,000) and of blue text
+// on the help page (about 11,000).
+constexpr int introWhite = 5000;
+constexpr int helpBlue = 3000;
 // Changed pixels that tell a moving body from a still one.
 constexpr int moved = 8, still = 2;
 
@@ -90,6 +96,9 @@ class Giraceu : public testing::Test {
     }
 
     void TearDown() override {
+        if (!program_) {
+            return;
+        }
         if (program_->running()) {
             pointAt(10, 10);
             x_->typeCharacter(27);
@@ -142,20 +151,28 @@ class Giraceu : public testing::Test {
     static bool isModel(const Image& image) {
         return countPixels(image, Layout(image.width, image.height).sun, isSun) >= sunShown;
     }
-    // The introduction and help pages are text on the background; the Sun is
-    // not at the centre.
-    static bool isTextPage(const Image& image) {
-        return countPixels(image, Layout(image.width, image.height).sun, isSun) == 0;
+    static int sunAtCentre(const Image& image) {
+        return countPixels(image, Layout(image.width, image.height).sun, isSun);
+    }
+    static Rect whole(const Image& image) { return {0, 0, image.width, image.height}; }
+    // The introduction is a page of white text; the help page's text is all
+    // blue. Neither has the Sun at the centre.
+    static bool isIntro(const Image& image) {
+        return sunAtCentre(image) == 0 && countPixels(image, whole(image), isWhite) >= introWhite;
+    }
+    static bool isHelp(const Image& image) {
+        return sunAtCentre(image) == 0 && countPixels(image, whole(image), isWhite) == 0 &&
+               countPixels(image, whole(image), isOrbWire) >= helpBlue;
     }
 
     Image waitForModel() { return waitForPicture("the model", isModel); }
-    Image waitForTextPage() { return waitForPicture("a page of text", isTextPage); }
+    Image waitForHelp() { return waitForPicture("the help page", isHelp); }
 
     // From the introduction to the model at its reset pose; with the clock
     // at speed 0 unless asked otherwise, so that every body holds its place.
     Image openModel(bool still = true) {
         type("x");
-        waitForTextPage();
+        waitForHelp();
         if (still) {
             type("/");
         }
@@ -231,13 +248,13 @@ TEST_F(Giraceu, WindowOpensTitledAtItsPlaceAndReshapesItsPicture) {
 }
 
 TEST_F(Giraceu, PagesFollowTheKeys) {
-    EXPECT_TRUE(isTextPage(shot("introduction"))) << "the program must open on a page of text";
+    waitForPicture("the introduction", isIntro);
     type("x");
-    waitForTextPage();
+    waitForHelp();
     type("h");
     waitForModel();
     type("h");
-    waitForTextPage();
+    waitForHelp();
     type("h");
     waitForModel();
 }
@@ -249,9 +266,9 @@ TEST_F(Giraceu, ResetOnHelpShowsTheModelWithTheClockStoppedUntilHelpIsLeft) {
         return changedPixels(running, i, layout.earth) >= moved;
     });
     type("h");
-    waitForTextPage();
+    waitForHelp();
     // The tick that finds help up has run by the time the page is redrawn.
-    waitForTextPage();
+    waitForHelp();
     type("r");
     const Image stopped = waitForModel();
     // A faster clock would show at once; a stopped one shows nothing.
@@ -263,7 +280,7 @@ TEST_F(Giraceu, ResetOnHelpShowsTheModelWithTheClockStoppedUntilHelpIsLeft) {
     EXPECT_LE(changedPixels(stopped, later, layout.orb), still);
 
     type("h");
-    waitForTextPage();
+    waitForHelp();
     type("h");
     waitForPicture("the Earth turning again", [&](const Image& i) {
         return isModel(i) && changedPixels(stopped, i, layout.earth) >= moved;

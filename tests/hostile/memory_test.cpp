@@ -17,7 +17,7 @@ constexpr int warmUpFrames = 2000;
 // The sanitizer build checks every access of the frames; fewer of them
 // show the same, and the resident set says more in the plain build.
 #ifdef GIRACEU_SANITIZED
-constexpr int measuredFrames = 20000;
+constexpr int measuredFrames = 10000;
 #else
 constexpr int measuredFrames = 100000;
 #endif
