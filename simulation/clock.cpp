@@ -36,7 +36,9 @@ bool advanceClock(SimulationState& state) {
         turnCamera(state);
     }
     state.spinAngle += state.speed;
-    state.moonAngle += static_cast<float>(state.speed / lunarPeriod);
+    // The step is formed and added in double precision, then stored as float.
+    state.moonAngle =
+        static_cast<float>(static_cast<double>(state.moonAngle) + state.speed / lunarPeriod);
     // The fraction of a degree is dropped on every tick, not carried.
     state.dayDegree = truncateToInt32(static_cast<float>(state.dayDegree) + state.speed);
     if (state.dayDegree > degreesPerDay) {

@@ -1,0 +1,10 @@
+// The credit lines that the introduction and the help page share.
+#pragma once
+
+namespace giraceu {
+
+constexpr char developmentCredit[] = "Concep\xE7\xE3o e desenvolvimento: os autores do programa";
+constexpr char inspirationCredit[] =
+    "Inspirado numa palestra sobre gravita\xE7\xE3o e os movimentos da Terra";
+
+}  // namespace giraceu
