@@ -200,19 +200,46 @@ class Callgrind:
         return calls
 
 
-def profile(args, scene, detail, scratch):
-    out = os.path.join(scratch, f"callgrind.{scene}.{detail}")
-    driver = os.path.join(args.build, "bench", "giraceu-bench")
+def start_profiles(args, scratch):
+    """Callgrind runs of every profiled scene, all at once: counts do not
+    depend on the pace. Now and then callgrind charges a few thousand of the
+    toolkit's instructions to the function that called it, so these too are
+    medians of several runs."""
+    driver = os.path.join(args.build, "bench", "giraceu-bench-profile")
+    # One thread: the rasteriser's work falls inside the frame that asked
+    # for it, and the counts are the same on every machine.
     env = dict(os.environ, LP_NUM_THREADS="0")
-    subprocess.run(["valgrind", "--tool=callgrind", "--dump-instr=no",
-                    f"--callgrind-out-file={out}", driver, "profile", scene, str(detail),
-                    str(args.profile_warmup), str(args.profile_frames)],
-                   check=True, env=env, timeout=3600,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    dump = Callgrind(out + ".1")
-    owners = dump.attribute(os.path.realpath(driver))
-    calls = dump.program_calls(os.path.realpath(driver))
-    return owners, calls
+    runs = []
+    for scene, detail in PROFILE_SCENES:
+        for run in range(args.profile_runs):
+            out = os.path.join(scratch, f"callgrind.{scene}.{detail}.{run}")
+            process = subprocess.Popen(
+                ["valgrind", "--tool=callgrind", "--dump-instr=no",
+                 f"--callgrind-out-file={out}", driver, "profile", scene, str(detail),
+                 str(args.profile_warmup), str(args.profile_frames)],
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            runs.append(((scene, detail), out, process))
+    return runs
+
+
+def finish_profiles(args, runs):
+    """Per scene: the median of each owner's instructions per frame, and the
+    toolkit calls of the program's functions per frame."""
+    program = os.path.realpath(os.path.join(args.build, "bench", "giraceu-bench-profile"))
+    owners = collections.defaultdict(list)
+    calls = {}
+    for scene, out, process in runs:
+        if process.wait() != 0:
+            sys.exit(f"callgrind run of {scene} failed")
+        dump = Callgrind(out + ".1")
+        owners[scene].append(dump.attribute(program))
+        calls[scene] = dump.program_calls(program)
+    result = {}
+    for scene, samples in owners.items():
+        keys = set().union(*samples)
+        result[scene] = ({k: median([s[k] for s in samples]) / args.profile_frames for k in keys},
+                         {k: v / args.profile_frames for k, v in calls[scene].items()})
+    return result
 
 
 def median(values):
@@ -255,6 +282,7 @@ def main():
     parser.add_argument("--memory-frames", type=int, default=100000)
     parser.add_argument("--profile-warmup", type=int, default=20)
     parser.add_argument("--profile-frames", type=int, default=20)
+    parser.add_argument("--profile-runs", type=int, default=3)
     parser.add_argument("--plot", default="docs/images/frame-cost.png")
     args = parser.parse_args()
 
@@ -266,10 +294,8 @@ def main():
     # side by side once the timed runs are over.
     print("Counting instructions and watching memory...", file=sys.stderr)
     memory_runs = start_memory_runs(args)
-    profiles = {}
     with tempfile.TemporaryDirectory() as scratch:
-        for scene, detail in PROFILE_SCENES:
-            profiles[(scene, detail)] = profile(args, scene, detail, scratch)
+        profiles = finish_profiles(args, start_profiles(args, scratch))
     memory = finish_memory_runs(memory_runs)
 
     os.makedirs(os.path.dirname(args.plot) or ".", exist_ok=True)
@@ -283,7 +309,7 @@ def main():
 
     bare_fps = fps_median(("bare", 1))
     print()
-    print(f"Each figure is the median of {args.runs} runs (callgrind: one exact run).")
+    print(f"Each figure is the median of {args.runs} runs ({args.profile_runs} under callgrind).")
     print()
     print("| Frame | fps | bare loop fps | ratio | ms per frame | ticks per frame | allocations per frame (program's own) |")
     print("|---|---:|---:|---:|---:|---:|---:|")
@@ -308,11 +334,10 @@ def main():
     print("| Instructions per frame (callgrind) | total | program's own | share | GL (Mesa) | GLUT | GLU | X | C/C++ runtime |")
     print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
     for (scene, detail), (owners, _) in profiles.items():
-        frames = args.profile_frames
         total = sum(v for k, v in owners.items() if k != "bench")
         label = f"model, wireDetail {detail}" if scene == "model" else f"{scene} page"
-        cells = [owners[k] / frames for k in ("GL", "GLUT", "GLU", "X", "runtime")]
-        print(f"| {label} | {total / frames:,.0f} | {owners['program'] / frames:,.0f} | "
+        cells = [owners.get(k, 0) for k in ("GL", "GLUT", "GLU", "X", "runtime")]
+        print(f"| {label} | {total:,.0f} | {owners['program']:,.0f} | "
               f"{100.0 * owners['program'] / total:.3f} % | " +
               " | ".join(f"{c:,.0f}" for c in cells) + " |")
     print()
@@ -334,7 +359,7 @@ def main():
     print()
     _, calls = profiles[("model", 1)]
     for (caller, callee), count in sorted(calls.items()):
-        print(f"    {count / args.profile_frames:5.1f}  {caller} -> {callee}")
+        print(f"    {count:5.1f}  {caller} -> {callee}")
     print()
     print(f"Plot: {args.plot}")
 

@@ -11,7 +11,6 @@
 #include <GL/freeglut.h>
 #include <valgrind/callgrind.h>
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -21,68 +20,7 @@
 
 #include "app/callbacks.h"
 #include "app/window.h"
-
-// Counting allocator: every malloc of the process passes through here, and
-// the ones called straight from this executable (the program's own code) are
-// counted apart. Forwarding to glibc's entry points keeps one heap.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void __libc_free(void* block);
-extern char __executable_start[];
-extern char etext[];
-}
-
-namespace {
-
-std::atomic<unsigned long> allAllocations{0};
-std::atomic<unsigned long> ownAllocations{0};
-
-void countAllocation(const void* caller) {
-    allAllocations.fetch_add(1, std::memory_order_relaxed);
-    const char* address = static_cast<const char*>(caller);
-    if (address >= __executable_start && address < etext) {
-        ownAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-}
-
-}  // namespace
-
-extern "C" void* malloc(std::size_t size) {
-    countAllocation(__builtin_return_address(0));
-    return __libc_malloc(size);
-}
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-    countAllocation(__builtin_return_address(0));
-    return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* block, std::size_t size) {
-    countAllocation(__builtin_return_address(0));
-    return __libc_realloc(block, size);
-}
-extern "C" void free(void* block) { __libc_free(block); }
-
-void* operator new(std::size_t size) {
-    countAllocation(__builtin_return_address(0));
-    void* block = __libc_malloc(size != 0 ? size : 1);
-    if (block == nullptr) {
-        std::abort();
-    }
-    return block;
-}
-void* operator new[](std::size_t size) {
-    countAllocation(__builtin_return_address(0));
-    void* block = __libc_malloc(size != 0 ? size : 1);
-    if (block == nullptr) {
-        std::abort();
-    }
-    return block;
-}
-void operator delete(void* block) noexcept { __libc_free(block); }
-void operator delete[](void* block) noexcept { __libc_free(block); }
-void operator delete(void* block, std::size_t) noexcept { __libc_free(block); }
-void operator delete[](void* block, std::size_t) noexcept { __libc_free(block); }
+#include "bench/allocation_count.h"
 
 namespace {
 
@@ -123,9 +61,7 @@ double now() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-Mark mark() {
-    return {now(), frames, simulation.spinAngle, allAllocations.load(), ownAllocations.load()};
-}
+Mark mark() { return {now(), frames, simulation.spinAngle, allAllocations(), ownAllocations()}; }
 
 long statusField(const char* name) {
     std::FILE* status = std::fopen("/proc/self/status", "r");
