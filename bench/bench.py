@@ -22,6 +22,12 @@ TABLE_DETAILS = (1, 4, 16)
 PLOT_DETAILS = (1, 2, 3, 4, 6, 8, 10, 12, 14, 16)
 PROFILE_SCENES = (("model", 1), ("model", 4), ("model", 16), ("help", 1), ("intro", 1))
 
+# Runs side by side each get an X server of their own: the program's window
+# always opens at the same place, and freeglut stops drawing a window that
+# another covers.
+OWN_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                          "run-on-xvfb.sh")
+
 # Libraries whose instructions are the toolkit's, not the program's. What is
 # not listed (and not the C/C++ runtime) is the renderer: Mesa, LLVM and the
 # code that llvmpipe compiles at run time, which callgrind cannot name.
@@ -92,7 +98,7 @@ def measure_start(args):
 def start_memory_runs(args):
     command = [os.path.join(args.build, "bench", "giraceu-bench"), "memory",
                str(args.memory_frames_low), str(args.memory_frames)]
-    return [subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+    return [subprocess.Popen([OWN_SERVER, *command], stdout=subprocess.PIPE, text=True)
             for _ in range(args.runs)]
 
 
@@ -214,7 +220,7 @@ def start_profiles(args, scratch):
         for run in range(args.profile_runs):
             out = os.path.join(scratch, f"callgrind.{scene}.{detail}.{run}")
             process = subprocess.Popen(
-                ["valgrind", "--tool=callgrind", "--dump-instr=no",
+                [OWN_SERVER, "valgrind", "--tool=callgrind", "--dump-instr=no",
                  f"--callgrind-out-file={out}", driver, "profile", scene, str(detail),
                  str(args.profile_warmup), str(args.profile_frames)],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -280,8 +286,8 @@ def main():
     parser.add_argument("--start-frames", type=int, default=1000)
     parser.add_argument("--memory-frames-low", type=int, default=1000)
     parser.add_argument("--memory-frames", type=int, default=100000)
-    parser.add_argument("--profile-warmup", type=int, default=20)
-    parser.add_argument("--profile-frames", type=int, default=20)
+    parser.add_argument("--profile-warmup", type=int, default=5)
+    parser.add_argument("--profile-frames", type=int, default=10)
     parser.add_argument("--profile-runs", type=int, default=3)
     parser.add_argument("--plot", default="docs/images/frame-cost.png")
     args = parser.parse_args()
