@@ -367,6 +367,13 @@ def main():
     for (caller, callee), count in sorted(calls.items()):
         print(f"    {count:5.1f}  {caller} -> {callee}")
     print()
+    ticking = [s for scene, runs in fps.items() if scene[0] in ("model", "intro") for s in runs]
+    ticks_ok = all(s["ticks"] == s["frames"] for s in ticking)
+    own_ok = all(s["own_allocations"] == 0 for runs in fps.values() for s in runs)
+    print(f"Check: one tick per drawn frame in every run of the model and the introduction: "
+          f"{'yes' if ticks_ok else 'NO'}")
+    print(f"Check: no allocation by the program's own code in any frame of any run: "
+          f"{'yes' if own_ok else 'NO'}")
     print(f"Plot: {args.plot}")
 
 
