@@ -39,11 +39,15 @@ constexpr double axisHalfLength = 5.0 * earthRadius;
 constexpr double axisRadius = 1.0;
 constexpr double equatorRadius = 1.02 * earthRadius;  // just beyond the surface
 constexpr double markerRadius = moonRadius / 1.5;
+constexpr double equatorHeight = 0.0;          // a cone this flat is a disc
 constexpr float markerLatitudeTurn = -100.0f;  // degrees: puts the marker 10 degrees south
+
+constexpr float quarterTurn = 90.0f;  // degrees
+constexpr float halfTurn = 180.0f;    // degrees
 
 // The toolkit's spheres have their poles on their own Z axis; this stands
 // the orbs' poles upright so their parallels lie level with the orbit.
-void standPolesUpright() { glRotatef(90.0f, 1.0f, 0.0f, 0.0f); }
+void standPolesUpright() { glRotatef(quarterTurn, 1.0f, 0.0f, 0.0f); }
 
 }  // namespace
 
@@ -87,13 +91,13 @@ void drawPrecessionOrb(int wireDetail) {
 void drawAxis(bool showMarker) {
     applyMaterial(southAxisMaterial);
     // The cones' own +Z now runs along the Earth frame's -Y, the south.
-    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(quarterTurn, 1.0f, 0.0f, 0.0f);
     glutSolidCone(axisRadius, axisHalfLength, axisSlices, axisStacks);
-    glutSolidCone(equatorRadius, 0.0, axisSlices, axisStacks);
+    glutSolidCone(equatorRadius, equatorHeight, axisSlices, axisStacks);
 
     glMaterialfv(GL_FRONT, GL_DIFFUSE, northAxisDiffuse.data());
     glMaterialfv(GL_FRONT, GL_SPECULAR, northAxisSpecular.data());
-    glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(halfTurn, 1.0f, 0.0f, 0.0f);
     glutSolidCone(axisRadius, axisHalfLength, axisSlices, axisStacks);
 
     if (showMarker) {

@@ -23,11 +23,12 @@ constexpr float poleConeBase = 1.0f;    // scene units
 constexpr float poleConeHeight = 2.0f;  // scene units
 constexpr int poleConeSlices = 32;
 constexpr int poleConeStacks = 32;
-constexpr float halfTurn = 180.0f;  // degrees
+constexpr float quarterTurn = 90.0f;  // degrees
+constexpr float halfTurn = 180.0f;    // degrees
 
 // The toolkit's spheres have their poles on their own Z axis; this turns
 // that axis onto the view's vertical.
-void standPolesUpright() { glRotatef(90.0f, 1.0f, 0.0f, 0.0f); }
+void standPolesUpright() { glRotatef(quarterTurn, 1.0f, 0.0f, 0.0f); }
 
 constexpr char title[] = "Giraceu";
 constexpr float titleX = -7.5f, titleY = 22.0f;  // eye space, at pageDepth
@@ -65,10 +66,11 @@ const PageLine explanation[] = {
     {18, 0,               "terceiro movimento, a precess\xE3o do eixo de rota\xE7\xE3o, que mant\xE9m o eixo sempre paralelo a"},
     {19, 0,               "si mesmo."},
     {20, paragraphColumn, "Este programa foi feito para ilustrar esses movimentos, que, por acontecerem no espa\xE7o"},
-    {21, 0,               "tridimensional, nem sempre s\xE3o f\xE1" "ceis de visualizar. Para isso, ele desenha modelos"},
-    {22, 0,               "tridimensionais com a biblioteca gr\xE1" "fica OpenGL e com a GLUT, que cuida da janela, do"},
-    {23, 0,               "teclado e do mouse; por usar apenas essas bibliotecas, pode ser compilado para Linux com"},
-    {24, 0,               "a biblioteca Mesa3D."},
+    {21, 0,               "tridimensional, nem sempre s\xE3o f\xE1" "ceis de visualizar nas figuras planas de um livro."},
+    {22, 0,               "Para isso, ele desenha modelos tridimensionais com a biblioteca gr\xE1" "fica OpenGL e com a"},
+    {23, 0,               "GLUT, que cuida da janela, do teclado e do mouse; como usa apenas essas bibliotecas, o"},
+    {24, 0,               "programa pode ser compilado para Linux com a biblioteca Mesa3D, uma implementa\xE7\xE3o"},
+    {25, 0,               "livre da OpenGL."},
     {26, paragraphColumn, "Nota: este texto baseia-se nas notas de aula de um curso sobre gravita\xE7\xE3o, em que o"},
     {27, 0,               "modelo helioc\xEAntrico e os seus tr\xEAs movimentos s\xE3o apresentados com mais detalhes."},
     // clang-format on

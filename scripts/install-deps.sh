@@ -9,6 +9,8 @@ packages=(
     freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxtst-dev
     # Tests
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
+    # Packaging checks
+    dpkg-dev lintian desktop-file-utils appstream man-db
 )
 if [ "${1:-}" = "--run-only" ]; then
     packages=(g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri)

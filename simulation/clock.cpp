@@ -42,8 +42,8 @@ bool advanceClock(SimulationState& state) {
     // The fraction of a degree is dropped on every tick, not carried.
     state.dayDegree = truncateToInt32(static_cast<float>(state.dayDegree) + state.speed);
     if (state.dayDegree > degreesPerDay) {
-        state.orbitAngle += 1.0f;
-        state.precessionAngle += 1.0f;
+        state.orbitAngle += dailyOrbitStep;
+        state.precessionAngle += dailyOrbitStep;
         state.dayDegree = 0;
     }
     state.tickPending = 1;

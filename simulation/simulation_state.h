@@ -17,6 +17,7 @@ constexpr float moonOrbitRadius = 40.0f;    // scene units, Earth to Moon
 constexpr double lunarPeriod = 29.5;        // days per Moon orbit
 constexpr int degreesPerDay = 360;          // degrees of spin in one day
 constexpr float dayLengthDegrees = 360.0f;  // the same, as the divisor of the day count
+constexpr float dailyOrbitStep = 1.0f;      // degrees the orb and the precession turn per day
 constexpr float axialTilt = 23.7f;  // degrees between the Earth's axis and the orbit's normal
 
 constexpr float speedStep = 0.5f;     // degrees of spin per tick, added or removed by one key press

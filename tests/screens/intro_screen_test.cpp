@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "tests/screens/screen_frame.h"
@@ -196,6 +197,23 @@ TEST(IntroScreen, BlueTitleAndCreditsWhiteText) {
         }
         EXPECT_GT(inked, 100);
         EXPECT_EQ(offColour, 0);
+    }
+}
+
+// The explanation fills rows 6 to 27 without a gap; the first line of each
+// paragraph starts 3 units right of the others.
+TEST(IntroScreen, ParagraphsFillTheirRowsFromTheirMargins) {
+    test::resetWindow();
+    const Frame page = frameOf(SimulationState{});
+    const std::set<int> paragraphStarts{6, 10, 13, 20, 26};
+    for (int row = 6; row <= 27; ++row) {
+        SCOPED_TRACE(row);
+        const double y = 22.0 - 1.5 * row;
+        const int baseline = static_cast<int>(std::lround(test::projectEyePoint(0.0, y, -65.0).y));
+        const Box ink = test::inkBounds(page, {0, baseline - 10, page.width, baseline + 1});
+        const double margin = paragraphStarts.count(row) != 0 ? -27.0 : -30.0;
+        // A leading space moves the ink one 8-pixel glyph to the right.
+        EXPECT_NEAR(ink.left, test::projectEyePoint(margin, y, -65.0).x, 10.0);
     }
 }
 
