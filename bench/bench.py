@@ -4,7 +4,8 @@
 Every timed figure is the median of several runs, and the runs of all scenes
 are interleaved round by round, so a slow patch of the machine falls on every
 scene alike; ratios are taken within a round before their median is taken.
-Instruction counts come from callgrind and are exact, so they are run once.
+Instruction counts come from callgrind; memory and instructions do not depend
+on the pace, so those runs go side by side, each on an X server of its own.
 bench/run.sh builds everything and calls this on a private Xvfb server.
 """
 
@@ -48,9 +49,9 @@ def parse_lines(text):
     return values
 
 
-def run_driver(args, build, *arguments, env=None):
+def run_driver(build, *arguments):
     command = [os.path.join(build, "bench", "giraceu-bench"), *map(str, arguments)]
-    result = subprocess.run(command, capture_output=True, text=True, env=env, timeout=3600)
+    result = subprocess.run(command, capture_output=True, text=True, timeout=3600)
     if result.returncode != 0:
         sys.exit(f"{' '.join(command)} failed ({result.returncode}): {result.stderr}")
     return parse_lines(result.stdout)
@@ -63,7 +64,8 @@ def measure_fps(args):
     for round_number in range(args.runs):
         shift = round_number % len(scenes)
         for scene in scenes[shift:] + scenes[:shift]:
-            samples[scene].append(run_driver(args, args.build, "fps", scene[0], scene[1], args.seconds))
+            samples[scene].append(
+                run_driver(args.build, "fps", scene[0], scene[1], args.seconds))
         print(f"  fps round {round_number + 1}/{args.runs} done", file=sys.stderr)
     return samples
 
