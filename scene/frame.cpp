@@ -64,7 +64,8 @@ void drawFrame(const SimulationState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     setFrameLighting();
 
-    glMatrixMode(GL_MODELVIEW);
+    // The modelview matrix is selected already: the projection selects it
+    // back after each change of its own.
     glLoadIdentity();
     glPushMatrix();
     {

@@ -5,8 +5,18 @@
 
 namespace giraceu {
 
+namespace {
+
+constexpr double fullTurn = 360.0;  // degrees
+
+}  // namespace
+
 GLfloat glAngle(double degrees) {
-    const double reduced = std::fmod(degrees, 360.0);
+    // Most angles of a frame are within one turn, where fmod changes nothing.
+    if (std::fabs(degrees) < fullTurn) {
+        return static_cast<GLfloat>(degrees);
+    }
+    const double reduced = std::fmod(degrees, fullTurn);
     return std::isfinite(reduced) ? static_cast<GLfloat>(reduced) : 0.0f;
 }
 

@@ -83,12 +83,11 @@ constexpr char prompt[] = "<pressione qualquer tecla>";
 constexpr int promptColumn = 25;
 
 // A globe spinning by sense x spinAngle about its own axis, tilted like the
-// Earth's, while the axis wheels the other way at half that rate.
+// Earth's, while the axis wheels the other way at half that rate. Expects
+// the camera and the upright turn on the matrix.
 void drawGlobe(const SimulationState& state, float x, float sense) {
     glPushMatrix();
     {
-        applyCamera(state);
-        standPolesUpright();
         glTranslatef(x, 0.0f, -globeHeight);
         glRotatef(glAngle(-sense * state.spinAngle / 2.0f), 0.0f, 0.0f, 1.0f);
         glRotatef(axialTilt, 0.0f, 1.0f, 0.0f);
@@ -128,8 +127,15 @@ void drawIntroGlobes(const SimulationState& state) {
     // The frame turns light 0 off again at its end.
     glEnable(GL_LIGHT0);
     applyMaterial(textMaterial);
-    drawGlobe(state, rightGlobeX, 1.0f);
-    drawGlobe(state, leftGlobeX, -1.0f);
+    // Both globes start from the same view, composed once.
+    glPushMatrix();
+    {
+        applyCamera(state);
+        standPolesUpright();
+        drawGlobe(state, rightGlobeX, 1.0f);
+        drawGlobe(state, leftGlobeX, -1.0f);
+    }
+    glPopMatrix();
 }
 
 }  // namespace giraceu

@@ -1,7 +1,8 @@
 #include "screens/status_line.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "screens/text.h"
 #include "simulation/clock.h"
@@ -23,8 +24,17 @@ constexpr float reminderX = -30.0f, reminderY = 20.0f;  // eye space, at pageDep
 
 }  // namespace
 
+// Composed by hand: the line is written on every frame of the model, and
+// snprintf's parsing of its format costs more than the rest of the frame's
+// own work.
 void formatDayLine(float spinAngle, char (&line)[dayLineCapacity]) {
-    std::snprintf(line, sizeof line, "decorrido(s) %" PRId64 " dias ", elapsedDays(spinAngle));
+    constexpr char prefix[] = "decorrido(s) ";
+    constexpr char suffix[] = " dias ";  // with its terminating zero
+    char* const numberEnd = std::end(line) - sizeof suffix;
+    char* end = std::copy(std::begin(prefix), std::end(prefix) - 1, line);
+    // The widest int64 fits: the capacity is counted for it.
+    end = std::to_chars(end, numberEnd, elapsedDays(spinAngle)).ptr;
+    std::copy(std::begin(suffix), std::end(suffix), end);
 }
 
 void drawStatusLine(const SimulationState& state) {
