@@ -8,22 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 # What only the benchmark needs: the profiler, the plotter and the harness.
-extras=(valgrind gnuplot-nox python3 fonts-dejavu-core)
-missing=()
-for package in "${extras[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    if [ "$status" != "install ok installed" ]; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        as_root=(sudo)
-    fi
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh --packages valgrind gnuplot-nox python3 fonts-dejavu-core
 
 # The build the program ships with (scripts/run.sh), plus the bench's programs.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIRACEU_BENCH=ON >/dev/null

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
 # skipping those already present. Runs apt-get through sudo when not root.
+#   install-deps.sh                   everything the tests need
+#   install-deps.sh --run-only        only what building and running need
+#   install-deps.sh --packages P...   just the packages named
 set -euo pipefail
 
 packages=(
@@ -12,9 +15,10 @@ packages=(
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )
-if [ "${1:-}" = "--run-only" ]; then
-    packages=(g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri)
-fi
+case "${1:-}" in
+    --run-only) packages=(g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri) ;;
+    --packages) shift; packages=("$@") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
