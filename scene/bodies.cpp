@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "scene/material.h"
+#include "scene/turns.h"
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
@@ -41,13 +42,6 @@ constexpr double equatorRadius = 1.02 * earthRadius;  // just beyond the surface
 constexpr double markerRadius = moonRadius / 1.5;
 constexpr double equatorHeight = 0.0;          // a cone this flat is a disc
 constexpr float markerLatitudeTurn = -100.0f;  // degrees: puts the marker 10 degrees south
-
-constexpr float quarterTurn = 90.0f;  // degrees
-constexpr float halfTurn = 180.0f;    // degrees
-
-// The toolkit's spheres have their poles on their own Z axis; this stands
-// the orbs' poles upright so their parallels lie level with the orbit.
-void standPolesUpright() { glRotatef(quarterTurn, 1.0f, 0.0f, 0.0f); }
 
 }  // namespace
 

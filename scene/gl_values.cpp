@@ -3,13 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/turns.h"
+
 namespace giraceu {
-
-namespace {
-
-constexpr double fullTurn = 360.0;  // degrees
-
-}  // namespace
 
 GLfloat glAngle(double degrees) {
     // Most angles of a frame are within one turn, where fmod changes nothing.

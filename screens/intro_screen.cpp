@@ -4,6 +4,7 @@
 
 #include "scene/camera.h"
 #include "scene/gl_values.h"
+#include "scene/turns.h"
 #include "screens/credits.h"
 #include "screens/text.h"
 
@@ -23,12 +24,6 @@ constexpr float poleConeBase = 1.0f;    // scene units
 constexpr float poleConeHeight = 2.0f;  // scene units
 constexpr int poleConeSlices = 32;
 constexpr int poleConeStacks = 32;
-constexpr float quarterTurn = 90.0f;  // degrees
-constexpr float halfTurn = 180.0f;    // degrees
-
-// The toolkit's spheres have their poles on their own Z axis; this turns
-// that axis onto the view's vertical.
-void standPolesUpright() { glRotatef(quarterTurn, 1.0f, 0.0f, 0.0f); }
 
 constexpr char title[] = "Giraceu";
 constexpr float titleX = -7.5f, titleY = 22.0f;  // eye space, at pageDepth
