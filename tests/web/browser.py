@@ -1,0 +1,100 @@
+"""Headless Chromium for the web edition's tests, driven through ChromeDriver.
+
+WebGL runs in software (SwiftShader). The browser is kept off the network:
+background services are off, and every request the page makes is recorded so
+that a test can check that it made none beyond its own file.
+"""
+
+import json
+import os
+import shutil
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+CHROMIUM_FLAGS = [
+    "--headless=new",
+    "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader",
+    "--no-first-run",
+    "--no-default-browser-check",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--disable-quic",
+    "--disable-extensions",
+    "--mute-audio",
+    "--hide-scrollbars",
+]
+
+
+def find_chromium():
+    """The browser named by $CHROMIUM, or the first chromium on PATH."""
+    for candidate in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser"):
+        if candidate and shutil.which(candidate):
+            return shutil.which(candidate)
+    raise RuntimeError("chromium not found: install it or set CHROMIUM")
+
+
+class Browser:
+    """One headless Chromium with a window of the given size, in CSS pixels."""
+
+    def __init__(self, width=1000, height=800, extra_flags=()):
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_chromium()
+        for flag in CHROMIUM_FLAGS + [f"--window-size={width},{height}"] + list(extra_flags):
+            options.add_argument(flag)
+        # Chromium refuses to start as root with its sandbox on; users never run it so.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+        self.driver = webdriver.Chrome(service=Service(driver_path), options=options)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.quit()
+
+    def quit(self):
+        if self.driver is not None:
+            self.driver.quit()
+            self.driver = None
+
+    def open(self, path):
+        """Opens a local file as a file:// page."""
+        self.driver.get("file://" + os.path.abspath(path))
+
+    def run(self, script, *args):
+        """Runs JavaScript in the page and returns its result."""
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, script, timeout=30.0):
+        """Waits until a JavaScript expression is truthy; returns its value."""
+        from selenium.webdriver.support.ui import WebDriverWait
+
+        return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(
+            lambda d: d.execute_script("return (" + script + ");")
+        )
+
+    def cdp(self, command, params=None):
+        """Sends a DevTools protocol command (Input.dispatchKeyEvent, ...)."""
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def console(self):
+        """The console messages since the last call."""
+        return self.driver.get_log("browser")
+
+    def requests(self):
+        """The URLs the page requested since the last call."""
+        urls = []
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message.get("method") == "Network.requestWillBeSent":
+                urls.append(message["params"]["request"]["url"])
+        return urls
+
+    def screenshot(self, path):
+        """Saves what the page shows as a PNG file."""
+        self.driver.save_screenshot(path)
