@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root, checks what it
 # installs, starts the installed program on a virtual X server up to its first
-# frame, and runs lintian on the package.
+# frame, checks the licence, and runs lintian on the package.
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR SCRATCH_DIR
 set -euo pipefail
 build=$1
@@ -63,6 +63,15 @@ done
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
     { cat "$scratch/appstream.log"; fail "appstreamcli rejects the metainfo"; }
 
+# One licence, stated alike in the copyright file, the metadata and the source tree.
+copyright=$root/usr/share/doc/giraceu/copyright
+[ "$(head -n 1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file does not grant GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo names no GPL-3.0-or-later licence"
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
+
 # A fixed locale and width, so that man's own complaints about either do not count.
 manual=$root/usr/share/man/man1/giraceu.1.gz
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
@@ -79,6 +88,6 @@ done
 "$source/tests/run-on-xvfb.sh" "$source/tests/package/first-frame.sh" "$root/usr/bin/giraceu" "$scratch" ||
     fail "the installed program did not draw its first frame"
 
-lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 ||
-    { cat "$scratch/lintian.log"; fail "lintian reports errors"; }
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log"; fail "lintian reports errors or warnings"; }
 echo "package: $(basename "$deb") checked"
