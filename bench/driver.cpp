@@ -12,6 +12,7 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +45,7 @@ Options options;
 struct Mark {
     double seconds = 0.0;
     long frames = 0;
-    float spinAngle = 0.0f;
+    std::int64_t spinHalfDegrees = 0;
     unsigned long allAllocations = 0;
     unsigned long ownAllocations = 0;
 };
@@ -61,7 +62,9 @@ double now() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-Mark mark() { return {now(), frames, simulation.spinAngle, allAllocations(), ownAllocations()}; }
+Mark mark() {
+    return {now(), frames, simulation.spinHalfDegrees, allAllocations(), ownAllocations()};
+}
 
 long statusField(const char* name) {
     std::FILE* status = std::fopen("/proc/self/status", "r");
@@ -88,7 +91,9 @@ void report(const Mark& end) {
     std::printf("seconds %.6f\n", elapsed);
     std::printf("fps %.3f\n", static_cast<double>(drawn) / elapsed);
     // At speed 1 every tick adds exactly one degree of spin.
-    std::printf("ticks %.0f\n", static_cast<double>(end.spinAngle - start.spinAngle));
+    std::printf("ticks %lld\n",
+                static_cast<long long>((end.spinHalfDegrees - start.spinHalfDegrees) /
+                                       giraceu::halfDegreesPerDegree));
     std::printf("allocations %lu\n", end.allAllocations - start.allAllocations);
     std::printf("own_allocations %lu\n", end.ownAllocations - start.ownAllocations);
     std::fflush(stdout);

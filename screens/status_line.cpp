@@ -27,13 +27,13 @@ constexpr float reminderX = -30.0f, reminderY = 20.0f;  // eye space, at pageDep
 // Composed by hand: the line is written on every frame of the model, and
 // snprintf's parsing of its format costs more than the rest of the frame's
 // own work.
-void formatDayLine(float spinAngle, char (&line)[dayLineCapacity]) {
+void formatDayLine(std::int64_t days, char (&line)[dayLineCapacity]) {
     constexpr char prefix[] = "decorrido(s) ";
     constexpr char suffix[] = " dias ";  // with its terminating zero
     char* const numberEnd = std::end(line) - sizeof suffix;
     char* end = std::copy(std::begin(prefix), std::end(prefix) - 1, line);
     // The widest int64 fits: the capacity is counted for it.
-    end = std::to_chars(end, numberEnd, elapsedDays(spinAngle)).ptr;
+    end = std::to_chars(end, numberEnd, days).ptr;
     std::copy(std::begin(suffix), std::end(suffix), end);
 }
 
@@ -42,7 +42,7 @@ void drawStatusLine(const SimulationState& state) {
     drawText(titleX, titleY, pageDepth, titleFont, title);
 
     char dayLine[dayLineCapacity];
-    formatDayLine(state.spinAngle, dayLine);
+    formatDayLine(elapsedDays(state), dayLine);
     drawText(dayLineX, dayLineY, dayLineDepth, textFont, dayLine);
 
     drawText(reminderX, reminderY, pageDepth, textFont, helpReminder);

@@ -2,18 +2,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
 
 // Bytes of the day line's buffer, the terminating zero included. The longest
-// line, for a count saturated below zero, has 39 characters.
+// line, for the lowest int64, has 39 characters.
 constexpr std::size_t dayLineCapacity = 40;
 
-// Writes "decorrido(s) N dias " into the line, N being the whole days that
-// spinAngle has turned; bounded for every float, infinity and NaN included.
-void formatDayLine(float spinAngle, char (&line)[dayLineCapacity]);
+// Writes "decorrido(s) N dias " into the line, N being the count of days;
+// bounded for every int64.
+void formatDayLine(std::int64_t days, char (&line)[dayLineCapacity]);
 
 // Draws the status line; expects the modelview matrix at the identity.
 void drawStatusLine(const SimulationState& state);

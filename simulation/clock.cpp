@@ -9,20 +9,58 @@ namespace giraceu {
 
 namespace {
 
-// Truncates toward zero into an int32, saturating where the value does not fit.
-std::int32_t truncateToInt32(double value) {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(value)) {
+static_assert(speedStep * halfDegreesPerDegree == 1.0f, "the speed moves in half degrees");
+
+constexpr std::int64_t mostHalfDegrees = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t halfDegreesPerDay = degreesPerDay * halfDegreesPerDegree;
+// The introduction's globes turn by half the spin, so the spin comes back to
+// the same pose of every body only after two turns.
+constexpr std::int64_t spinPeriod = 2 * degreesPerTurn * halfDegreesPerDegree;  // half degrees
+// The Moon turns one degree while the Earth turns lunarPeriod degrees.
+constexpr std::int64_t halfDegreesPerMoonDegree = 59;
+static_assert(halfDegreesPerMoonDegree == lunarPeriod * halfDegreesPerDegree,
+              "the lunar period is a whole number of half degrees");
+constexpr std::int64_t moonPeriod = degreesPerTurn * halfDegreesPerMoonDegree;  // half degrees
+constexpr std::int64_t daysPerOrbitTurn = degreesPerTurn / dailyOrbitStep;
+static_assert(daysPerOrbitTurn * dailyOrbitStep == degreesPerTurn,
+              "the orb comes back to its start on a whole day");
+
+// The speed in whole half degrees, rounded to the nearest; NaN and negative
+// speeds give none, and speeds beyond the count's range saturate.
+std::int64_t halfDegreesPerTick(float speed) {
+    const double halves = std::round(static_cast<double>(speed) * halfDegreesPerDegree);
+    if (!(halves > 0.0)) {
         return 0;
     }
-    if (value <= lowest) {
-        return std::numeric_limits<std::int32_t>::min();
+    // The int64 limit as a double is 2^63, the first value that does not fit.
+    if (halves >= static_cast<double>(mostHalfDegrees)) {
+        return mostHalfDegrees;
     }
-    if (value >= highest) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int64_t>(halves);
+}
+
+// Adds a step of zero or more, stopping at the int64 limit.
+std::int64_t addSaturating(std::int64_t count, std::int64_t step) {
+    return count > mostHalfDegrees - step ? mostHalfDegrees : count + step;
+}
+
+// The remainder in [0, period), for a count of either sign.
+std::int64_t wrap(std::int64_t count, std::int64_t period) {
+    const std::int64_t remainder = count % period;
+    return remainder < 0 ? remainder + period : remainder;
+}
+
+// Every angle from the exact count. Each is reduced in integers first, so
+// the float holds a small value and keeps every step.
+void deriveAngles(SimulationState& state) {
+    const std::int64_t spin = state.spinHalfDegrees;
+    state.spinAngle =
+        static_cast<float>(wrap(spin, spinPeriod)) / static_cast<float>(halfDegreesPerDegree);
+    state.moonAngle = static_cast<float>(static_cast<double>(wrap(spin, moonPeriod)) /
+                                         static_cast<double>(halfDegreesPerMoonDegree));
+    state.orbitAngle =
+        static_cast<float>(wrap(elapsedDays(state), daysPerOrbitTurn) * dailyOrbitStep);
+    state.precessionAngle = state.orbitAngle;
 }
 
 }  // namespace
@@ -35,34 +73,14 @@ bool advanceClock(SimulationState& state) {
     if (state.navigationActive == 1) {
         turnCamera(state);
     }
-    state.spinAngle += state.speed;
-    // The step is formed and added in double precision, then stored as float.
-    state.moonAngle =
-        static_cast<float>(static_cast<double>(state.moonAngle) + state.speed / lunarPeriod);
-    // The fraction of a degree is dropped on every tick, not carried.
-    state.dayDegree = truncateToInt32(static_cast<float>(state.dayDegree) + state.speed);
-    if (state.dayDegree > degreesPerDay) {
-        state.orbitAngle += dailyOrbitStep;
-        state.precessionAngle += dailyOrbitStep;
-        state.dayDegree = 0;
-    }
+    state.spinHalfDegrees = addSaturating(state.spinHalfDegrees, halfDegreesPerTick(state.speed));
+    deriveAngles(state);
     state.tickPending = 1;
     return true;
 }
 
-std::int64_t elapsedDays(float spinAngle) {
-    const float days = spinAngle / dayLengthDegrees;
-    constexpr float limit = 9.0e18f;  // below the int64 range, far above any reachable count
-    if (std::isnan(days)) {
-        return 0;
-    }
-    if (days >= limit) {
-        return static_cast<std::int64_t>(limit);
-    }
-    if (days <= -limit) {
-        return -static_cast<std::int64_t>(limit);
-    }
-    return static_cast<std::int64_t>(days);
+std::int64_t elapsedDays(const SimulationState& state) {
+    return state.spinHalfDegrees / halfDegreesPerDay;
 }
 
 }  // namespace giraceu

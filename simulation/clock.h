@@ -1,6 +1,8 @@
 // The model's clock: one fixed step of every motion per tick.
 #pragma once
 
+#include <cstdint>
+
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
@@ -10,8 +12,8 @@ namespace giraceu {
 // requests a redisplay; false while the help page is up, which ends the chain.
 bool advanceClock(SimulationState& state);
 
-// The number of whole days that the Earth has turned: spinAngle / 360,
-// truncated, for any spinAngle, infinity and NaN included.
-std::int64_t elapsedDays(float spinAngle);
+// The whole turns that the Earth has made since the reset: the days that the
+// status line counts and that the orb steps by.
+std::int64_t elapsedDays(const SimulationState& state);
 
 }  // namespace giraceu

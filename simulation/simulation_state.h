@@ -14,10 +14,13 @@ constexpr float moonRadius = 1.2f;          // scene units
 constexpr float earthOrbitRadius = 100.0f;  // scene units, Sun to Earth
 constexpr float moonOrbitRadius = 40.0f;    // scene units, Earth to Moon
 
-constexpr double lunarPeriod = 29.5;        // days per Moon orbit
-constexpr int degreesPerDay = 360;          // degrees of spin in one day
-constexpr float dayLengthDegrees = 360.0f;  // the same, as the divisor of the day count
-constexpr float dailyOrbitStep = 1.0f;      // degrees the orb and the precession turn per day
+constexpr double lunarPeriod = 29.5;  // days per Moon orbit
+// The spin is counted in half degrees, the step of the speed, so that the
+// count is exact however long the model runs.
+constexpr std::int64_t halfDegreesPerDegree = 2;
+constexpr std::int64_t degreesPerDay = 360;   // degrees of spin in one day
+constexpr std::int64_t dailyOrbitStep = 1;    // degrees the orb and the precession turn per day
+constexpr std::int64_t degreesPerTurn = 360;  // one whole turn of any body
 constexpr float axialTilt = 23.7f;  // degrees between the Earth's axis and the orbit's normal
 
 constexpr float speedStep = 0.5f;     // degrees of spin per tick, added or removed by one key press
@@ -41,13 +44,16 @@ constexpr Vector3 initialEye{0.0, 0.0, 320.0};     // scene units
 constexpr Vector3 initialViewDir{0.0, 0.0, -1.0};  // unit vector
 
 struct SimulationState {
-    // Clock, in degrees; never wrapped.
+    // Clock. The count of spin is the clock's truth; the four angles, in
+    // degrees, are derived from it on every tick, reduced to one turn (the
+    // spin to two, as the introduction's globes turn by half of it) so that
+    // they stay exact as floats.
     float spinAngle = 0.0f;
     float moonAngle = 0.0f;
     float orbitAngle = 0.0f;
     float precessionAngle = 0.0f;
-    std::int32_t dayDegree = 1;  // degrees of spin counted within the current day
-    float speed = initialSpeed;  // degrees of spin per tick
+    std::int64_t spinHalfDegrees = 0;  // the Earth's spin since the reset, in half degrees
+    float speed = initialSpeed;        // degrees of spin per tick
 
     // Display toggles: 0 off, anything else on.
     int showOrbitOrb = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 #include "app/callbacks.h"
@@ -34,7 +35,7 @@ bool pumpUntil(const std::function<bool()>& condition) {
 
 // At speed 1 every tick turns the Earth by one degree, so the spin counts
 // the ticks exactly.
-int ticks() { return static_cast<int>(simulation.spinAngle); }
+std::int64_t ticks() { return simulation.spinHalfDegrees / halfDegreesPerDegree; }
 
 class EventLoop : public testing::Test {
   protected:
@@ -74,7 +75,7 @@ TEST_F(EventLoop, FirstTickRunsOnTheIntroductionPage) {
 
 TEST_F(EventLoop, OneTickPerDrawnFrame) {
     startScene();
-    const int firstTick = ticks();
+    const std::int64_t firstTick = ticks();
     const int firstFrame = drawnFrames;
     ASSERT_TRUE(pumpUntil([] { return drawnFrames >= 300; }));
     EXPECT_EQ(ticks() - firstTick, drawnFrames - firstFrame);
@@ -94,7 +95,7 @@ TEST_F(EventLoop, HelpTwiceInOneBatchKeepsOneClockChain) {
         ASSERT_TRUE(pumpUntil([seen] { return drawnFrames > seen; }));
     }
 
-    const int firstTick = ticks();
+    const std::int64_t firstTick = ticks();
     const int firstFrame = drawnFrames;
     ASSERT_TRUE(pumpUntil([firstFrame] { return drawnFrames >= firstFrame + 200; }));
     EXPECT_EQ(ticks() - firstTick, drawnFrames - firstFrame);

@@ -58,8 +58,13 @@ std::string fault(const SimulationState& s) {
         !std::isfinite(s.orbitAngle) || !std::isfinite(s.precessionAngle)) {
         out << "clock angle not finite; ";
     }
-    if (s.dayDegree < 0 || s.dayDegree > degreesPerDay) {
-        out << "dayDegree " << s.dayDegree << "; ";
+    // The count only grows from a reset, and every angle stays within the
+    // turn it is reduced to.
+    if (s.spinHalfDegrees < 0 || !(s.spinAngle >= 0.0f && s.spinAngle < 720.0f) ||
+        !(s.moonAngle >= 0.0f && s.moonAngle < 360.0f) ||
+        !(s.orbitAngle >= 0.0f && s.orbitAngle < 360.0f) || s.precessionAngle != s.orbitAngle) {
+        out << "clock " << s.spinHalfDegrees << " half degrees, angles " << s.spinAngle << ", "
+            << s.moonAngle << ", " << s.orbitAngle << ", " << s.precessionAngle << "; ";
     }
     if (!finite(s.eye) || !finite(s.viewDir) || !std::isfinite(s.yaw) || !std::isfinite(s.pitch) ||
         !std::isfinite(s.roll) || !std::isfinite(s.yawRate) || !std::isfinite(s.pitchRate)) {

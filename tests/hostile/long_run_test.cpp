@@ -1,77 +1,72 @@
-// The clock run for 2^25 ticks at a time: what 32-bit float angles imply.
-// The spin is exact while the sum is representable, then saturates or loses
-// precision, but no count ever runs backwards and no conversion overflows.
+// The pure clock run for a billion ticks, far longer than any lesson, at the
+// first speed and at a speed of thousands of degrees a tick: to the last
+// tick every motion keeps its exact step and the day count stays exact.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "simulation/clock.h"
 
 namespace giraceu {
 namespace {
 
-constexpr std::int64_t ticks = std::int64_t{1} << 25;
+constexpr std::int64_t ticks = 1000000000;
+constexpr std::int64_t checkedTicks = 100000;  // the last ones, each checked in full
 
-struct LongRun {
-    float speed;
-    // Below this every sum speed x t is a float: 2^24 scaled by the power of
-    // two in the speed (1.5 = 3 x 2^-1, 1000 = 125 x 2^3).
-    double exactBelow;
-    // The orb's angle after all the ticks: one step per 361 ticks while the
-    // day counter moves 1 a tick; one a tick until 1 is lost at 2^24.
-    float finalOrbitAngle;
-    // At speed 1 the spin stops for good at 2^24, where adding 1 is lost.
-    bool spinSaturates;
-};
+// a - b brought into [-period / 2, period / 2).
+long double turnDifference(long double a, long double b, long double period) {
+    const long double d = std::fmod(a - b, period);
+    if (d >= period / 2) {
+        return d - period;
+    }
+    return d < -period / 2 ? d + period : d;
+}
 
-constexpr float dailyStepsAtOnePerTick = static_cast<float>((ticks + 1) / (degreesPerDay + 1));
-constexpr float floatIntegerLimit = 16777216.0f;  // 2^24: adding 1 no longer counts
+class ClockLongRun : public testing::TestWithParam<float> {};
 
-class ClockLongRun : public testing::TestWithParam<LongRun> {};
-
-TEST_P(ClockLongRun, AnglesAreExactWhileRepresentableAndNeverRunBackwards) {
-    const LongRun run = GetParam();
+TEST_P(ClockLongRun, LastStepsAreAsExactAsTheFirst) {
+    const float speed = GetParam();
+    const auto halvesPerTick = static_cast<std::int64_t>(speed * 2.0f);
     SimulationState state;
     state.introActive = 0;
-    state.speed = run.speed;
-    std::int64_t days = 0;
-    float spin = 0.0f, moon = 0.0f, orbit = 0.0f;
-    for (std::int64_t t = 1; t <= ticks; ++t) {
-        ASSERT_TRUE(advanceClock(state));
-        const double exact = static_cast<double>(run.speed) * static_cast<double>(t);
-        if (exact < run.exactBelow) {
-            ASSERT_EQ(state.spinAngle, exact) << "tick " << t;
-        }
-        const std::int64_t nowDays = elapsedDays(state.spinAngle);
-        if (state.spinAngle < spin || nowDays < days || state.moonAngle < moon ||
-            state.orbitAngle < orbit) {
-            FAIL() << "a count ran backwards at tick " << t;
-        }
-        if (state.orbitAngle != state.precessionAngle || state.dayDegree < 0 ||
-            state.dayDegree > degreesPerDay) {
-            FAIL() << "the daily step broke at tick " << t;
-        }
-        spin = state.spinAngle;
-        moon = state.moonAngle;
-        orbit = state.orbitAngle;
-        days = nowDays;
+    state.speed = speed;
+    for (std::int64_t t = 1; t <= ticks - checkedTicks; ++t) {
+        advanceClock(state);
     }
-    EXPECT_TRUE(std::isfinite(state.spinAngle));
-    EXPECT_TRUE(std::isfinite(state.moonAngle));
-    EXPECT_EQ(state.orbitAngle, run.finalOrbitAngle);
-    if (run.spinSaturates) {
-        EXPECT_EQ(state.spinAngle, floatIntegerLimit);
+    ASSERT_EQ(state.spinHalfDegrees, halvesPerTick * (ticks - checkedTicks));
+
+    for (std::int64_t t = ticks - checkedTicks + 1; t <= ticks; ++t) {
+        const SimulationState before = state;
+        ASSERT_TRUE(advanceClock(state));
+        const std::string at = "tick " + std::to_string(t);
+        const std::int64_t halves = halvesPerTick * t;
+        const long double spin = static_cast<long double>(halves) / 2;  // degrees, exact
+        const std::int64_t days = halves / 720;
+        ASSERT_EQ(state.spinHalfDegrees, halves) << at;
+        ASSERT_EQ(elapsedDays(state), days) << at;
+        ASSERT_EQ(state.spinAngle, std::fmod(spin, 720.0L)) << at;
+        ASSERT_EQ(state.orbitAngle, static_cast<float>(days % 360)) << at;
+        ASSERT_EQ(state.precessionAngle, state.orbitAngle) << at;
+        ASSERT_LT(std::fabs(turnDifference(state.moonAngle, spin / 29.5L, 360)), 1e-4L) << at;
+        // The steps themselves: the Earth by the speed, the Moon by
+        // speed / 29.5, the orb by the turns this tick completed.
+        ASSERT_EQ(turnDifference(state.spinAngle, before.spinAngle + speed, 720), 0) << at;
+        ASSERT_LT(std::fabs(turnDifference(state.moonAngle, before.moonAngle + speed / 29.5L, 360)),
+                  1e-4L)
+            << at;
+        ASSERT_EQ(
+            turnDifference(state.orbitAngle,
+                           before.orbitAngle + static_cast<float>(days - elapsedDays(before)), 360),
+            0)
+            << at;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ClockLongRun,
-                         testing::Values(LongRun{1.0f, 16777216.0, dailyStepsAtOnePerTick, true},
-                                         LongRun{1.5f, 8388608.0, dailyStepsAtOnePerTick, false},
-                                         LongRun{1000.0f, 134217728.0, floatIntegerLimit, false}),
-                         [](const testing::TestParamInfo<LongRun>& info) {
-                             return "Speed" +
-                                    std::to_string(static_cast<int>(info.param.speed * 10)) +
-                                    "Tenths";
+INSTANTIATE_TEST_SUITE_P(Speeds, ClockLongRun, testing::Values(1.0f, 5000.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return "Speed" + std::to_string(static_cast<int>(info.param));
                          });
 
 }  // namespace

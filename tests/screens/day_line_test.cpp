@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -9,30 +10,26 @@
 namespace giraceu {
 namespace {
 
-TEST(DayLine, ExactBytesForEveryFloat) {
-    constexpr float largest = std::numeric_limits<float>::max();
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    // The count saturates at the float nearest 9e18, far above any count
-    // the clock can reach, so the line always fits its buffer.
+TEST(DayLine, ExactBytesForEveryCount) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
     const struct {
-        float spinAngle;
+        std::int64_t days;
         const char* line;
     } cases[] = {
-        {0.0f, "decorrido(s) 0 dias "},
-        {359.9f, "decorrido(s) 0 dias "},
-        {719.0f, "decorrido(s) 1 dias "},
-        {720.0f, "decorrido(s) 2 dias "},
-        {16777216.0f, "decorrido(s) 46603 dias "},  // 2^24, where speed 1 stops adding
-        {largest, "decorrido(s) 9000000202358128640 dias "},
-        {infinity, "decorrido(s) 9000000202358128640 dias "},
-        {-infinity, "decorrido(s) -9000000202358128640 dias "},
-        {std::numeric_limits<float>::quiet_NaN(), "decorrido(s) 0 dias "},
+        {0, "decorrido(s) 0 dias "},
+        {1, "decorrido(s) 1 dias "},
+        {360, "decorrido(s) 360 dias "},
+        {2777777, "decorrido(s) 2777777 dias "},               // 10^9 ticks at speed 1
+        {most / 720, "decorrido(s) 12810238940076077 dias "},  // the count at its limit
+        {most, "decorrido(s) 9223372036854775807 dias "},
+        {least, "decorrido(s) -9223372036854775808 dias "},  // the longest line
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spinAngle);
+        SCOPED_TRACE(c.days);
         char line[dayLineCapacity];
         std::memset(line, '#', sizeof line);
-        formatDayLine(c.spinAngle, line);
+        formatDayLine(c.days, line);
         ASSERT_NE(std::memchr(line, '\0', sizeof line), nullptr);
         EXPECT_EQ(std::string(line), c.line);
     }

@@ -32,7 +32,9 @@ TEST(IntroKeys, TheClockTurnsTheGlobesAndKeepsThePage) {
     SimulationState state;
     for (int tick = 1; tick <= 1000; ++tick) {
         ASSERT_TRUE(advanceClock(state));
-        ASSERT_EQ(state.spinAngle, static_cast<float>(tick));  // 1 degree per tick
+        // 1 degree per tick, over two turns: the globes' axes wheel at half
+        // the spin.
+        ASSERT_EQ(state.spinAngle, static_cast<float>(tick % 720));
     }
     EXPECT_EQ(state.introActive, 1);
     EXPECT_EQ(state.helpActive, 0);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "tests/screens/screen_frame.h"
@@ -13,7 +14,7 @@ namespace {
 using test::Box;
 using test::Frame;
 
-constexpr float daySpin = 360.0f;  // degrees of spin per day
+constexpr std::int64_t daySpin = 720;  // half degrees of spin per day
 
 SimulationState modelState() {
     SimulationState state;
@@ -59,7 +60,7 @@ TEST(StatusLine, TitleThenReminderThenDayLine) {
     test::resetWindow();
     SimulationState state = emptyModel();
     const Frame dayZero = frameOf(state);
-    state.spinAngle = 10000.0f * daySpin;
+    state.spinHalfDegrees = 10000 * daySpin;
     const Frame manyDays = frameOf(state);
 
     const Box corner{0, 0, 400, 150};
@@ -108,7 +109,7 @@ TEST(StatusLine, EarthNearTheEyeHidesTheDayCount) {
 
     // Whole days of spin leave the Earth as it was; only the count changes.
     const Frame dayZero = frameOf(state);
-    state.spinAngle = 10000.0f * daySpin;
+    state.spinHalfDegrees = 10000 * daySpin;
     const Frame manyDays = frameOf(state);
     EXPECT_EQ(test::countInk(dayZero, digits),
               (digits.right - digits.left) * (digits.bottom - digits.top))
@@ -119,7 +120,7 @@ TEST(StatusLine, EarthNearTheEyeHidesTheDayCount) {
     // Without the Earth the count shows there.
     state.showEarth = 0;
     const Frame bare = frameOf(state);
-    state.spinAngle = 0.0f;
+    state.spinHalfDegrees = 0;
     EXPECT_GT(test::countDifferences(bare, frameOf(state), digits), 0);
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/unit/state_diff.h"
@@ -31,7 +34,7 @@ TEST(StateRecord, StartsAtItsInitialValues) {
     EXPECT_EQ(s.moonAngle, 0.0f);
     EXPECT_EQ(s.orbitAngle, 0.0f);
     EXPECT_EQ(s.precessionAngle, 0.0f);
-    EXPECT_EQ(s.dayDegree, 1);
+    EXPECT_EQ(s.spinHalfDegrees, 0);
     EXPECT_EQ(s.speed, 1.0f);
     for (const int flag : {s.showOrbitOrb, s.showPrecessionOrb, s.showSun, s.showEarth, s.showMoon,
                            s.showAxis, s.showMarker, s.orbitMotion, s.precessionMotion}) {
@@ -60,7 +63,10 @@ TEST(StateRecord, StartsAtItsInitialValues) {
 TEST(StateRecord, ResetRestoresAllButWhatItKeeps) {
     SimulationState state;
     state.spinAngle = 5.0f;
-    state.dayDegree = 7;
+    state.moonAngle = 6.0f;
+    state.orbitAngle = 7.0f;
+    state.precessionAngle = 8.0f;
+    state.spinHalfDegrees = 123456789;
     state.speed = 3.5f;
     state.showMoon = 0;
     state.wireDetail = 9;
@@ -90,97 +96,119 @@ TEST(StateRecord, ResetRestoresAllButWhatItKeeps) {
     EXPECT_EQ(test::stateDifferences(expected, state), "");
 }
 
-TEST(Clock, FirstDailyStepAfter360TicksThenEvery361) {
-    SimulationState state;
-    state.spinAngle = 1234.0f;
-    state.dayDegree = 200;
-    resetSimulation(state);
+constexpr std::int64_t mostHalfDegrees = std::numeric_limits<std::int64_t>::max();
 
-    const std::vector<int> steps = dailySteps(state, 360 + 3 * 361);
-    EXPECT_EQ(steps, (std::vector<int>{360, 721, 1082, 1443}));
-    EXPECT_EQ(state.orbitAngle, 4.0f);
-    EXPECT_EQ(state.precessionAngle, 4.0f);
-    EXPECT_EQ(state.dayDegree, 0);
+// a - b brought into [-period / 2, period / 2): how far apart two angles are
+// on a circle of that period.
+double turnDifference(double a, double b, double period) {
+    const double d = std::fmod(a - b, period);
+    if (d >= period / 2.0) {
+        return d - period;
+    }
+    return d < -period / 2.0 ? d + period : d;
 }
 
-struct SpeedCase {
-    float speed;
-    int firstStep;  // tick of the first daily step after a reset; 0 for never
-    int period;     // ticks between later daily steps
-};
+// Every angle lies within the turn it is reduced to, and the two daily
+// turns go in step.
+void expectAnglesInRange(const SimulationState& s) {
+    EXPECT_TRUE(s.spinAngle >= 0.0f && s.spinAngle < 720.0f) << s.spinAngle;
+    EXPECT_TRUE(s.moonAngle >= 0.0f && s.moonAngle < 360.0f) << s.moonAngle;
+    EXPECT_TRUE(s.orbitAngle >= 0.0f && s.orbitAngle < 360.0f) << s.orbitAngle;
+    EXPECT_EQ(s.precessionAngle, s.orbitAngle);
+}
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "speed " << c.speed; }
-
-class ClockSpeed : public testing::TestWithParam<SpeedCase> {};
-
-TEST_P(ClockSpeed, DailyStepsComeAtTheirPace) {
-    const SpeedCase c = GetParam();
+TEST(Clock, FirstDailyStepAfter360TicksThenEvery360) {
     SimulationState state;
-    state.speed = c.speed;
-    constexpr int ticks = 2000;
-    const std::vector<int> steps = dailySteps(state, ticks);
+    state.spinAngle = 1234.0f;
+    state.spinHalfDegrees = 400;
+    state.orbitAngle = state.precessionAngle = 12.0f;
+    resetSimulation(state);
 
-    std::vector<int> expected;
-    for (int tick = c.firstStep; c.firstStep > 0 && tick <= ticks; tick += c.period) {
-        expected.push_back(tick);
+    const std::vector<int> steps = dailySteps(state, 4 * 360 + 359);
+    EXPECT_EQ(steps, (std::vector<int>{360, 720, 1080, 1440}));
+    EXPECT_EQ(state.orbitAngle, 4.0f);
+    EXPECT_EQ(state.precessionAngle, 4.0f);
+    EXPECT_EQ(elapsedDays(state), 4);
+}
+
+// A count far on, where every angle is back at its start: the Moon's, the
+// orb's and the doubled spin's periods all divide it. Even there each motion
+// keeps its exact step.
+constexpr std::int64_t commonPeriod = 1440 * 59 * 180;  // half degrees: 720 x 360 x 59
+constexpr std::int64_t farCount = (mostHalfDegrees - 1000000000) / commonPeriod * commonPeriod;
+static_assert(farCount % (720 * 360) == 0 && farCount % (360 * 59) == 0 && farCount % 1440 == 0);
+
+class ClockSpeed : public testing::TestWithParam<std::tuple<float, std::int64_t>> {};
+
+// At every tick each motion is where the whole spin since the reset puts
+// it: the orb one degree per completed turn of the Earth, however many turns
+// one tick completes, and the Moon one turn per 29.5.
+TEST_P(ClockSpeed, EveryMotionFollowsTheWholeSpin) {
+    const auto [speed, startCount] = GetParam();
+    SimulationState state;
+    state.speed = speed;
+    state.spinHalfDegrees = startCount;
+    const std::int64_t startDays = startCount / 720;
+    constexpr int ticks = 3000;
+    for (int t = 1; t <= ticks; ++t) {
+        ASSERT_TRUE(advanceClock(state));
+        const double spin = static_cast<double>(speed) * t;  // degrees since the start; exact
+        const auto days = static_cast<std::int64_t>(std::floor(spin / 360.0));
+        const std::string at = "tick " + std::to_string(t);
+        ASSERT_EQ(state.spinHalfDegrees - startCount, static_cast<std::int64_t>(2.0 * spin)) << at;
+        ASSERT_EQ(state.spinAngle, std::fmod(spin, 720.0)) << at;
+        ASSERT_EQ(elapsedDays(state), startDays + days) << at;
+        ASSERT_EQ(state.orbitAngle, static_cast<float>(days % 360)) << at;
+        ASSERT_EQ(state.precessionAngle, state.orbitAngle) << at;
+        ASSERT_NEAR(turnDifference(state.moonAngle, spin / 29.5, 360.0), 0.0, 1e-4) << at;
+        ASSERT_TRUE(state.moonAngle >= 0.0f && state.moonAngle < 360.0f) << at;
     }
-    EXPECT_EQ(steps, expected);
-    EXPECT_EQ(state.precessionAngle, state.orbitAngle);
-    // The spin takes the full speed every tick, whatever the day counter drops.
-    EXPECT_EQ(state.spinAngle, c.speed * ticks);
-    const double moon = c.speed * ticks / 29.5;
-    EXPECT_NEAR(state.moonAngle, moon, moon * 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ClockSpeed,
-                         testing::Values(SpeedCase{0.0f, 0, 0}, SpeedCase{0.5f, 0, 0},
-                                         SpeedCase{1.0f, 360, 361}, SpeedCase{1.5f, 360, 361},
-                                         SpeedCase{2.0f, 180, 181}, SpeedCase{2.5f, 180, 181},
-                                         SpeedCase{3.0f, 120, 121}, SpeedCase{360.0f, 1, 2},
-                                         SpeedCase{361.0f, 1, 1}));
+                         testing::Combine(testing::Values(0.0f, 0.5f, 1.0f, 1.5f, 2.5f, 359.5f,
+                                                          360.0f, 360.5f, 720.0f, 5000.0f),
+                                          testing::Values(std::int64_t{0}, farCount)),
+                         [](const testing::TestParamInfo<ClockSpeed::ParamType>& info) {
+                             const float speed = std::get<0>(info.param);
+                             return "Speed" + std::to_string(static_cast<int>(speed * 10)) +
+                                    "Tenths" + (std::get<1>(info.param) == 0 ? "" : "FarOn");
+                         });
+
+// 360 counted days take the orb once round, whatever the speed.
+TEST(Clock, AYearIs360DaysAtEverySpeed) {
+    for (const float speed : {0.5f, 1.0f, 1.5f, 2.5f, 7.5f}) {
+        SCOPED_TRACE(speed);
+        SimulationState state;
+        state.speed = speed;
+        const int yearTicks = static_cast<int>(360.0f * 360.0f / speed);
+        const std::vector<int> steps = dailySteps(state, yearTicks);
+        ASSERT_EQ(steps.size(), 360u);
+        EXPECT_EQ(steps.back(), yearTicks);
+        EXPECT_EQ(state.orbitAngle, 0.0f);
+        EXPECT_EQ(elapsedDays(state), 360);
+    }
+}
 
 TEST(Clock, SpeedZeroFreezesTheModelButTheCameraStillTurns) {
     SimulationState state;
+    state.speed = 1.5f;
+    for (int tick = 0; tick < 1000; ++tick) {
+        advanceClock(state);
+    }
     state.speed = 0.0f;
     state.navigationActive = 1;
     state.yawRate = 0.5;
-    SimulationState before = state;
+    const SimulationState before = state;
     for (int tick = 0; tick < 1000; ++tick) {
         EXPECT_TRUE(advanceClock(state));
     }
+    EXPECT_EQ(state.spinHalfDegrees, before.spinHalfDegrees);
     EXPECT_EQ(state.spinAngle, before.spinAngle);
     EXPECT_EQ(state.moonAngle, before.moonAngle);
     EXPECT_EQ(state.orbitAngle, before.orbitAngle);
     EXPECT_EQ(state.precessionAngle, before.precessionAngle);
-    EXPECT_EQ(state.dayDegree, before.dayDegree);
-    EXPECT_DOUBLE_EQ(state.yaw, 500.0);
-}
-
-TEST(Clock, SpinIsExactlyWholeTurnsUntilFloatPrecisionStopsIt) {
-    SimulationState state;
-    constexpr float limit = 16777216.0f;  // 2^24: at speed 1 the spin stops growing here
-    std::int64_t turns = 0;
-    while (state.spinAngle < limit) {
-        for (int tick = 0; tick < 360 && state.spinAngle < limit; ++tick) {
-            advanceClock(state);
-        }
-        ++turns;
-        if (state.spinAngle < limit) {
-            ASSERT_EQ(state.spinAngle, 360.0f * static_cast<float>(turns)) << turns;
-            ASSERT_EQ(elapsedDays(state.spinAngle), turns);
-        }
-    }
-    advanceClock(state);
-    EXPECT_EQ(state.spinAngle, limit);
-}
-
-TEST(Clock, MoonStopsWhereItsStepIsLostToRounding) {
-    SimulationState state;
-    state.moonAngle = 1048576.0f - 0.0625f;  // just below 2^20
-    advanceClock(state);
-    EXPECT_EQ(state.moonAngle, 1048576.0f);
-    advanceClock(state);
-    EXPECT_EQ(state.moonAngle, 1048576.0f);
+    EXPECT_DOUBLE_EQ(state.yaw, before.yaw + 500.0);
 }
 
 TEST(Clock, HelpFreezesEveryFieldAndEndsTheChain) {
@@ -203,7 +231,7 @@ TEST(Clock, HelpFreezesEveryFieldAndEndsTheChain) {
     // Leaving help goes on from the frozen values.
     state.helpActive = 0;
     EXPECT_TRUE(advanceClock(state));
-    EXPECT_EQ(state.spinAngle, frozen.spinAngle + 2.5f);
+    EXPECT_EQ(state.spinHalfDegrees, frozen.spinHalfDegrees + 5);
     EXPECT_DOUBLE_EQ(state.yaw, frozen.yaw + 0.3);
 }
 
@@ -240,34 +268,86 @@ INSTANTIATE_TEST_SUITE_P(Flags, ClockNavigation,
                          testing::Values(NavigationCase{0, false}, NavigationCase{1, true},
                                          NavigationCase{2, false}, NavigationCase{-1, false}));
 
-class ClockHugeSpeed : public testing::TestWithParam<float> {};
+struct HostileSpeed {
+    float speed;
+    std::int64_t counts[3];  // the count after each of three ticks from a reset
+};
 
-// The day counter is an int32; a speed of any size must neither overflow it
-// nor take more than one daily step per tick.
-TEST_P(ClockHugeSpeed, DayCounterStaysInRange) {
+void PrintTo(const HostileSpeed& c, std::ostream* os) { *os << "speed " << c.speed; }
+
+class ClockHostileSpeed : public testing::TestWithParam<HostileSpeed> {};
+
+// A speed the keys never make still gives a whole number of half degrees a
+// tick: none for NaN and below zero, the nearest for stray fractions, and a
+// count that stops at its limit rather than overflowing.
+TEST_P(ClockHostileSpeed, CountStaysWholeAndInRange) {
+    const HostileSpeed c = GetParam();
     SimulationState state;
-    state.speed = GetParam();
-    for (int tick = 1; tick <= 3; ++tick) {
-        EXPECT_TRUE(advanceClock(state));
-        EXPECT_EQ(state.dayDegree, 0);
-        EXPECT_EQ(state.orbitAngle, static_cast<float>(tick));
+    state.speed = c.speed;
+    for (const std::int64_t count : c.counts) {
+        ASSERT_TRUE(advanceClock(state));
+        EXPECT_EQ(state.spinHalfDegrees, count);
+        EXPECT_EQ(elapsedDays(state), count / 720);
+        expectAnglesInRange(state);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ClockHugeSpeed,
-                         testing::Values(2147483520.0f, 2147483648.0f, 1.0e30f,
-                                         std::numeric_limits<float>::max(),
-                                         std::numeric_limits<float>::infinity()));
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float largest = std::numeric_limits<float>::max();
+constexpr float twoTo61 = 2305843009213693952.0f;  // 2^62 half degrees: fits, twice does not
+constexpr float twoTo62 = 4611686018427387904.0f;  // 2^63 half degrees: just past the limit
+constexpr std::int64_t twoTo62Halves = std::int64_t{1} << 62;
 
-TEST(Clock, ElapsedDaysTruncatesAndSaturates) {
-    EXPECT_EQ(elapsedDays(0.0f), 0);
-    EXPECT_EQ(elapsedDays(719.0f), 1);
-    EXPECT_EQ(elapsedDays(720.0f), 2);
-    EXPECT_EQ(elapsedDays(16777216.0f), 46603);
-    const std::int64_t most = elapsedDays(std::numeric_limits<float>::max());
-    EXPECT_GT(most, 0);
-    EXPECT_EQ(elapsedDays(std::numeric_limits<float>::infinity()), most);
-    EXPECT_EQ(elapsedDays(std::numeric_limits<float>::quiet_NaN()), 0);
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, ClockHostileSpeed,
+    testing::Values(HostileSpeed{nan, {0, 0, 0}}, HostileSpeed{-0.5f, {0, 0, 0}},
+                    HostileSpeed{-infinity, {0, 0, 0}}, HostileSpeed{-largest, {0, 0, 0}},
+                    HostileSpeed{0.2f, {0, 0, 0}}, HostileSpeed{0.3f, {1, 2, 3}},
+                    HostileSpeed{1.26f, {3, 6, 9}},
+                    HostileSpeed{twoTo61, {twoTo62Halves, mostHalfDegrees, mostHalfDegrees}},
+                    HostileSpeed{twoTo62, {mostHalfDegrees, mostHalfDegrees, mostHalfDegrees}},
+                    HostileSpeed{largest, {mostHalfDegrees, mostHalfDegrees, mostHalfDegrees}},
+                    HostileSpeed{infinity, {mostHalfDegrees, mostHalfDegrees, mostHalfDegrees}}));
+
+// The ends of the count, which only a fuzzed state reaches: the top holds
+// still, the bottom still counts, and every angle stays within its turn.
+TEST(Clock, CountEndsNeitherOverflowNorLeaveTheTurns) {
+    SimulationState top;
+    top.spinHalfDegrees = mostHalfDegrees - 1;
+    top.speed = 1.0f;
+    ASSERT_TRUE(advanceClock(top));
+    EXPECT_EQ(top.spinHalfDegrees, mostHalfDegrees);
+    EXPECT_EQ(elapsedDays(top), 12810238940076077);
+    EXPECT_EQ(top.spinAngle, 543.5f);  // (2^63 - 1) mod 1440, halved
+    EXPECT_EQ(top.orbitAngle, 317.0f);
+    expectAnglesInRange(top);
+    top.speed = 5000.0f;
+    const SimulationState held = top;
+    ASSERT_TRUE(advanceClock(top));
+    EXPECT_EQ(test::stateDifferences(held, top), "");
+
+    SimulationState bottom;
+    bottom.spinHalfDegrees = std::numeric_limits<std::int64_t>::min();
+    bottom.speed = largest;
+    for (const std::int64_t count : {std::int64_t{-1}, mostHalfDegrees - 1, mostHalfDegrees}) {
+        ASSERT_TRUE(advanceClock(bottom));
+        EXPECT_EQ(bottom.spinHalfDegrees, count);
+        expectAnglesInRange(bottom);
+    }
+}
+
+TEST(Clock, ElapsedDaysCountsCompletedTurns) {
+    const struct {
+        std::int64_t spinHalfDegrees;
+        std::int64_t days;
+    } cases[] = {{0, 0},    {719, 0},  {720, 1},
+                 {1438, 1}, {1440, 2}, {mostHalfDegrees, 12810238940076077}};
+    for (const auto& c : cases) {
+        SimulationState state;
+        state.spinHalfDegrees = c.spinHalfDegrees;
+        EXPECT_EQ(elapsedDays(state), c.days) << c.spinHalfDegrees;
+    }
 }
 
 }  // namespace

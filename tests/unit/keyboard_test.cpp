@@ -22,7 +22,7 @@ SimulationState runningScene() {
     state.moonAngle = 30.0f;
     state.orbitAngle = 2.0f;
     state.precessionAngle = 2.0f;
-    state.dayDegree = 178;
+    state.spinHalfDegrees = 1800;
     state.speed = 2.0f;
     state.wireDetail = 3;
     state.eye = {10.0, 20.0, 300.0};

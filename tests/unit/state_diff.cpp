@@ -38,7 +38,7 @@ std::string stateDifferences(const SimulationState& e, const SimulationState& a)
     d.field("moonAngle", e.moonAngle, a.moonAngle);
     d.field("orbitAngle", e.orbitAngle, a.orbitAngle);
     d.field("precessionAngle", e.precessionAngle, a.precessionAngle);
-    d.field("dayDegree", e.dayDegree, a.dayDegree);
+    d.field("spinHalfDegrees", e.spinHalfDegrees, a.spinHalfDegrees);
     d.field("speed", e.speed, a.speed);
     d.field("showOrbitOrb", e.showOrbitOrb, a.showOrbitOrb);
     d.field("showPrecessionOrb", e.showPrecessionOrb, a.showPrecessionOrb);
@@ -70,4 +70,4 @@ std::string stateDifferences(const SimulationState& e, const SimulationState& a)
 }  // namespace giraceu::test
 
 // A field added to the record must be compared above too.
-static_assert(sizeof(giraceu::SimulationState) == 184, "compare every field in stateDifferences");
+static_assert(sizeof(giraceu::SimulationState) == 192, "compare every field in stateDifferences");
