@@ -516,8 +516,15 @@ TEST_F(Giraceu, SpecialKeysLeaveTheIntroductionUp) {
     }
     constexpr int newWidth = 900, newHeight = 650;
     x().resize(window_, newWidth, newHeight);
+    // The server resizes the window at once; the corner beyond the old size
+    // shows the background only once the program has drawn a frame for the
+    // new size, after the keys that came before.
     const Image after = waitForPicture("redrawn at 900 x 650", [&](const Image& i) {
-        return i.width == newWidth && i.height == newHeight;
+        if (i.width != newWidth || i.height != newHeight) {
+            return false;
+        }
+        const Rgb corner = i.at(newWidth - 5, newHeight - 5);
+        return corner.r <= 4 && std::abs(corner.g - 26) <= 4 && std::abs(corner.b - 26) <= 4;
     });
     EXPECT_TRUE(isIntro(after));
 }

@@ -284,7 +284,10 @@ TEST_F(Drawn, LightsHoldTheirValuesAfterEveryFrame) {
 // The spotlight is placed after the Sun and the large orb: they are lit by
 // where the previous frame of the model put it, the rest by this frame's.
 TEST_F(Drawn, SunAndLargeOrbSeeThePreviousFramesSpotlight) {
+    // The previous frame looked from elsewhere, so its spotlight stands
+    // elsewhere in eye space than any placement of this frame.
     SimulationState before = model();
+    before.yaw = 15.0;
     test::renderFrame(before);
     const Colour previous = lightValue(GL_LIGHT1, GL_POSITION);
     SimulationState after = model();
