@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "scene/frame.h"
 #include "tests/support/draw_recorder.h"
 #include "tests/support/expected_transforms.h"
 #include "tests/support/gl_window.h"
@@ -18,7 +17,6 @@
 namespace giraceu {
 namespace {
 
-using test::Colour;
 using test::Matrix;
 using test::operator*;
 using test::Point3;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/intro_screen.h"
 #include "tests/support/draw_recorder.h"
 #include "tests/support/expected_transforms.h"
 #include "tests/support/gl_window.h"
