@@ -8,6 +8,8 @@
 #include <iostream>
 #include <memory>
 
+#include <X11/keysym.h>
+
 #include "tests/e2e/x_driver.h"
 
 namespace giraceu::e2e {
@@ -482,6 +484,78 @@ TEST_F(Giraceu, ClosingTheWindowEndsTheProgramWithStatusZero) {
     openModel(false);
     x().sendDeleteWindow(window_);
     EXPECT_EQ(program()->waitForExit(), 0);
+}
+
+// The introduction's corners where the globes spin, and the rest of the
+// page, where only text stands.
+constexpr Rect leftGlobe{255, 0, 50, 40};
+constexpr Rect rightGlobe{500, 0, 60, 40};
+constexpr Rect introText{0, 60, startWidth, startHeight - 60};
+
+// Keys that reach no callback of the program: arrows, function and editing keys.
+constexpr unsigned long specialKeys[] = {XK_Left, XK_Right, XK_Up,      XK_Down, XK_F1,
+                                         XK_F5,   XK_F12,   XK_Page_Up, XK_Home, XK_Insert};
+
+// Started and left alone, the program turns its globes from the first
+// seconds on, while the text stands still.
+TEST_F(Giraceu, IntroductionGlobesTurnFromTheStart) {
+    const Image first = waitForPicture("the introduction", isIntro);
+    const Image turned = waitForPicture("both globes turned", [&](const Image& i) {
+        return isIntro(i) && changedPixels(first, i, leftGlobe) >= moved &&
+               changedPixels(first, i, rightGlobe) >= moved;
+    });
+    EXPECT_LE(changedPixels(first, turned, introText), still);
+}
+
+// Arrow and function keys leave the introduction up: the page that a resize
+// redraws after them is still the introduction.
+TEST_F(Giraceu, SpecialKeysLeaveTheIntroductionUp) {
+    waitForPicture("the introduction", isIntro);
+    for (const unsigned long key : specialKeys) {
+        x().pressKeySym(key);
+    }
+    constexpr int newWidth = 900, newHeight = 650;
+    x().resize(window_, newWidth, newHeight);
+    // The server resizes the window at once; the corner beyond the old size
+    // shows the background only once the program has drawn a frame for the
+    // new size, after the keys that came before.
+    const Image after = waitForPicture("redrawn at 900 x 650", [&](const Image& i) {
+        if (i.width != newWidth || i.height != newHeight) {
+            return false;
+        }
+        const Rgb corner = i.at(newWidth - 5, newHeight - 5);
+        return corner.r <= 4 && std::abs(corner.g - 26) <= 4 && std::abs(corner.b - 26) <= 4;
+    });
+    EXPECT_TRUE(isIntro(after));
+}
+
+// In navigation mode, moving the pointer with a button held reports no
+// passive motion, and no button or special key reaches the program: the
+// view stays still. Let go, the same offset turns the view.
+TEST_F(Giraceu, ButtonsDraggingAndSpecialKeysChangeNothingInTheModel) {
+    const Layout layout;
+    openModel();
+    type(" ");
+    roundTrip();
+    const Image before = shot("navigation on, pointer at the centre");
+
+    x().setButton(1, true);
+    pointAt(startWidth / 2 + 150, startHeight / 2 + 100);
+    x().setButton(3, true);
+    x().setButton(3, false);
+    for (const unsigned long key : specialKeys) {
+        x().pressKeySym(key);
+    }
+    roundTrip();
+    roundTrip();
+    const Image dragged = shot("dragged with a button held");
+    EXPECT_LE(changedPixels(before, dragged, whole(before)), still);
+    EXPECT_GE(sunAtCentre(dragged), sunShown);
+
+    x().setButton(1, false);
+    pointAt(startWidth / 2 + 151, startHeight / 2 + 100);
+    waitForPicture("the view turning once the button is up",
+                   [&](const Image& i) { return sunAtCentre(i) < sunShown; });
 }
 
 }  // namespace

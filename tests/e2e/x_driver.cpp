@@ -346,6 +346,21 @@ void XDriver::typeText(const std::string& text) {
     }
 }
 
+void XDriver::pressKeySym(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, static_cast<KeySym>(keysym));
+    if (code == 0) {
+        throw std::runtime_error("no key for keysym " + std::to_string(keysym));
+    }
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDriver::setButton(unsigned int button, bool down) {
+    XTestFakeButtonEvent(display_, button, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
 void XDriver::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned int>(width),
                   static_cast<unsigned int>(height));

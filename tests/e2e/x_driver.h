@@ -111,6 +111,10 @@ class XDriver {
     // where the keymap needs it): printable ASCII and Esc (27).
     void typeCharacter(char character);
     void typeText(const std::string& text);
+    // Presses and releases the key of a keysym, such as an arrow or F1.
+    void pressKeySym(unsigned long keysym);
+    // Presses or releases a pointer button where the pointer stands.
+    void setButton(unsigned int button, bool down);
     void resize(Window window, int width, int height);
     // Asks the window to close as a window manager does.
     void sendDeleteWindow(Window window);

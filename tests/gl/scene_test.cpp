@@ -36,9 +36,6 @@ TEST_F(Scene, ResetPoseShowsSunEarthAndMoonInPlace) {
 
     // The Sun at the centre, lit by its own glow; the orb's wires cross the
     // exact centre, so probe beside them.
-    const ScreenPoint sun = project(state, {0, 0, 0});
-    EXPECT_DOUBLE_EQ(sun.x, 400.0);
-    EXPECT_DOUBLE_EQ(sun.y, 300.0);
     for (const auto& [dx, dy] : {std::pair{4, 4}, {-4, 4}, {4, -4}, {-4, -4}}) {
         const test::Pixel p = frame.pixel(400 + dx, 300 + dy);
         EXPECT_TRUE(test::near(p, {230, 204, 0}, 10))

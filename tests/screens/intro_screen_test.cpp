@@ -119,7 +119,8 @@ TEST(IntroScreen, GlobesTurnInOppositeSenses) {
     test::resetWindow();
     constexpr double step = 10.0;  // degrees of spin
     constexpr double pi = 3.14159265358979323846;
-    const double tilt = axialTilt * pi / 180.0;
+    constexpr double tiltDegrees = 23.7;  // the globes' axes lean as the Earth's does
+    const double tilt = tiltDegrees * pi / 180.0;
     const double stepRadians = step * pi / 180.0;
     const double expectedUpright = (std::cos(tilt) - 0.5) * stepRadians;
     const double expectedAngle = std::sqrt(1.25 - std::cos(tilt)) * stepRadians;

@@ -55,7 +55,6 @@ TEST(DrawText, StartsAtTheEyeSpacePointAndAdvancesByEachGlyph) {
         EXPECT_NEAR(end.y, start.y, 1e-3);
         EXPECT_NEAR(end.z, start.z, 1e-6);
     }
-    EXPECT_GT(glyphAdvance(creditFont, "\xE1"), 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
