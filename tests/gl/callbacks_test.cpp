@@ -111,17 +111,7 @@ SimulationState helpWithTheClockStopped() {
     return state;
 }
 
-class Callbacks : public testing::Test {
-  protected:
-    void SetUp() override {
-        test::resetWindow();
-        simulation = SimulationState{};
-    }
-    void TearDown() override {
-        simulation = SimulationState{};
-        test::resetWindow();
-    }
-};
+using Callbacks = test::FreshProgram;
 
 // Every key but Esc asks for one redisplay, on every page; only H, leaving
 // the help page with the clock stopped, arms the clock again, at once.

@@ -50,17 +50,7 @@ Projection readProjection() {
     return p;
 }
 
-class Reshape : public testing::Test {
-  protected:
-    void SetUp() override {
-        test::resetWindow();
-        simulation = SimulationState{};
-    }
-    void TearDown() override {
-        simulation = SimulationState{};
-        test::resetWindow();
-    }
-};
+using Reshape = test::FreshProgram;
 
 TEST_F(Reshape, SetsThePerspectiveAndViewportForTheNewSize) {
     onReshape(1000, 500);

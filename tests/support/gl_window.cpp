@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/callbacks.h"
 #include "app/window.h"
 #include "scene/frame.h"
 
@@ -37,6 +38,16 @@ void resetWindow() {
     applyProjection(fresh);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+
+void FreshProgram::SetUp() {
+    resetWindow();
+    simulation = SimulationState{};
+}
+
+void FreshProgram::TearDown() {
+    simulation = SimulationState{};
+    resetWindow();
 }
 
 void renderFrame(const SimulationState& state) {

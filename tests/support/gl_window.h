@@ -2,6 +2,8 @@
 // test of a binary, and helpers to read back what a frame drew.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "simulation/simulation_state.h"
@@ -14,6 +16,14 @@ struct Pixel {
 
 // Restores the window's 800 x 600 projection and the start-up GL state.
 void resetWindow();
+
+// A test that starts and ends with a fresh model in the callbacks and the
+// start-up window, so that nothing one test leaves reaches the next.
+class FreshProgram : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // Composes a frame of the state into the back buffer, without swapping.
 void renderFrame(const SimulationState& state);
