@@ -6,14 +6,14 @@ import time
 import unittest
 
 from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
-                      PHONE_VIEWPORT, SHIFT, Session, decode_png, page_path)
+                      PHONE_VIEWPORT, SHIFT, Session, page_path)
 
 # A key the program has no command for: on the introduction it only leads on.
 NO_COMMAND = "q"
 # Presses of '>' that make days pass quickly, so that the orb has turned.
 FAST = 100
 # Seconds to let the fast model run.
-FAST_RUN = 1.5
+FAST_RUN = 0.5
 # The least a body shown or hidden changes of the frame, in pixels.
 BODY_PIXELS = 20
 
@@ -23,11 +23,43 @@ def frozen_scene(session):
     session.keys(NO_COMMAND + "/h")
 
 
-def frozen_after_motion(session):
-    """From the introduction: the model shown at speed 0 after the orb has turned."""
-    session.keys(NO_COMMAND + ">" * FAST + "h")
-    time.sleep(FAST_RUN)
-    session.key("/")
+# The keys that show or hide a body or a motion.
+TOGGLES = "ktelopbfg"
+# Tries at a moment when every toggle shows (the Moon is not behind the Earth,
+# the marker not on its far side, the orb has turned).
+ATTEMPTS = 6
+
+
+def frozen_showing_everything(session):
+    """From the introduction: the model at speed 0, at a moment when every body
+    and motion toggle changes the frame."""
+    session.keys(NO_COMMAND + "/h")
+    for _ in range(ATTEMPTS):
+        session.keys(">" * FAST)
+        time.sleep(FAST_RUN)
+        session.key("/")
+        base = session.still_frame()
+        shows = True
+        for key in TOGGLES:
+            session.key(key)
+            shows = shows and session.still_frame() != base
+            session.key(key)
+        if shows:
+            return
+    raise AssertionError("no moment found when every toggle shows")
+
+
+def outside_requests(session):
+    """The requests for anything but the page and the data it embeds.
+
+    The module reads its own WebAssembly back from a data: address written in
+    the page; that is no request for anything outside the file.
+    """
+    page = "file://" + os.path.abspath(session.path)
+    with open(session.path, encoding="utf-8") as source:
+        text = source.read()
+    return [url for url in session.browser.requests()
+            if url != page and not (url.startswith("data:") and url in text)]
 
 
 class PageTestCase(unittest.TestCase):
@@ -43,19 +75,18 @@ class PageTestCase(unittest.TestCase):
 
     def tearDown(self):
         self.assertEqual(self.session.browser.console(), [])
-        page = "file://" + os.path.abspath(self.session.path)
-        self.assertEqual(set(self.session.browser.requests()) - {page}, set())
+        self.assertEqual(outside_requests(self.session), [])
 
 
 class JourneyTest(PageTestCase):
     def test_introduction_help_model_toggle_end_and_restart(self):
         s = self.session
         self.assertTrue(s.is_moving(), "the introduction's globes turn")
-        intro = decode_png(s.frame())
+        intro = s.frame().image()
 
         s.key(NO_COMMAND)
         help_page = s.still_frame()
-        self.assertGreater(decode_png(help_page).changed_pixels(intro), 1000)
+        self.assertGreater(help_page.image().changed_pixels(intro), 1000)
 
         s.key("h")
         self.assertTrue(s.is_moving(), "the model runs once help is left")
@@ -65,7 +96,7 @@ class JourneyTest(PageTestCase):
 
         s.key("k")
         without_sun = s.still_frame()
-        self.assertGreater(decode_png(without_sun).changed_pixels(decode_png(model)), BODY_PIXELS)
+        self.assertGreater(without_sun.image().changed_pixels(model.image()), BODY_PIXELS)
         s.key("k")
         self.assertEqual(s.still_frame(), model)
 
@@ -84,8 +115,8 @@ class JourneyTest(PageTestCase):
         self.assertEqual(s.run("const c = document.getElementById('frame');"
                                "return [c.width, c.height];"), [FRAME_WIDTH, FRAME_HEIGHT])
         self.assertTrue(s.is_moving())
-        again = decode_png(s.frame())
-        self.assertLess(again.changed_pixels(intro), decode_png(help_page).changed_pixels(intro) / 4,
+        again = s.frame().image()
+        self.assertLess(again.changed_pixels(intro), help_page.image().changed_pixels(intro) / 4,
                         "the introduction shows again")
         s.key(NO_COMMAND)
         self.assertEqual(s.still_frame(), help_page, "the restarted program takes keys")
@@ -126,7 +157,7 @@ class ButtonTest(PageTestCase):
 
     def test_each_button_acts_as_its_key(self):
         s = self.session
-        frozen_after_motion(s)
+        frozen_showing_everything(s)
         # Off-centre, so that navigation mode turns the view.
         s.mouse_to_frame(FRAME_WIDTH * 3 // 4, FRAME_HEIGHT // 2)
         buttons = s.run("return [...document.querySelectorAll('#commands button')]"
@@ -265,7 +296,7 @@ class SteeringTest(PageTestCase):
         s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         self.start_navigation()
         self.assertFalse(s.is_moving())
-        start = decode_png(s.frame(scale=0.25)).lit_centroid()
+        start = s.frame(scale=0.25).image().lit_centroid()
 
         # A finger held at the frame's centre holds the view still: positions
         # are mapped back onto the frame's own pixels.
@@ -277,7 +308,7 @@ class SteeringTest(PageTestCase):
         s.touch("touchMove", [right])
         self.assertTrue(s.is_moving())
         time.sleep(0.5)
-        turned = decode_png(s.frame(scale=0.25)).lit_centroid()
+        turned = s.frame(scale=0.25).image().lit_centroid()
         self.assertLess(turned[0], start[0], "a finger right of centre turns the view right")
         s.touch("touchEnd", [])
         self.assertFalse(s.is_moving())
@@ -304,14 +335,15 @@ class ViewportTest(unittest.TestCase):
     """The canvas and the panel fit the screen's width; the frame is the same."""
 
     def open(self, viewport, mobile):
-        session = Session(viewport, mobile=mobile)
+        session = Session(viewport, mobile=mobile, keep_drawing_buffer=True)
         self.addCleanup(session.close)
         session.wait_ready()
         frozen_scene(session)
         return session
 
     def test_phone_and_laptop(self):
-        reference = decode_png(self.open(DESK_VIEWPORT, False).still_frame())
+        reference = self.open(DESK_VIEWPORT, False).drawing_buffer()
+        self.assertIsNotNone(reference.image().lit_centroid(), "the buffer holds the frame")
         for viewport, mobile in ((PHONE_VIEWPORT, True), (LAPTOP_VIEWPORT, False)):
             with self.subTest(viewport=viewport):
                 s = self.open(viewport, mobile)
@@ -331,8 +363,7 @@ class ViewportTest(unittest.TestCase):
                 self.assertLessEqual(frame["height"], viewport[1])
                 self.assertEqual(s.run("const c = document.getElementById('frame');"
                                        "return [c.width, c.height];"), [FRAME_WIDTH, FRAME_HEIGHT])
-                shown = decode_png(s.still_frame())
-                self.assertLess(shown.changed_pixels(reference), FRAME_WIDTH * FRAME_HEIGHT // 100)
+                self.assertEqual(s.drawing_buffer(), reference)
                 self.assertEqual(s.browser.console(), [])
 
 

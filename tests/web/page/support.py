@@ -6,6 +6,7 @@ screenshot of the canvas, so what is compared is what a person sees.
 """
 
 import base64
+import hashlib
 import os
 import struct
 import time
@@ -44,6 +45,25 @@ def page_path():
             raise AssertionError(message)
         raise unittest.SkipTest(message)
     return path
+
+
+class Frame:
+    """A screenshot of the canvas: PNG bytes that compare by content."""
+
+    def __init__(self, png):
+        self.png = png
+
+    def __eq__(self, other):
+        return isinstance(other, Frame) and self.png == other.png
+
+    def __hash__(self):
+        return hash(self.png)
+
+    def __repr__(self):
+        return f"<frame {hashlib.sha1(self.png).hexdigest()[:12]}>"
+
+    def image(self):
+        return decode_png(self.png)
 
 
 class Image:
@@ -131,8 +151,7 @@ def decode_png(data):
         if channels == 3:
             rgb += row
         else:
-            del row[3::4]
-            rgb += row
+            rgb += bytes(b for i, b in enumerate(row) if i % 4 != 3)
     return Image(width, height, bytes(rgb))
 
 
@@ -173,13 +192,28 @@ def key_event(char):
     return {"key": key, "text": text, "code": code, "vk": vk, "modifiers": SHIFT if shifted else 0}
 
 
+KEEP_BUFFER = """
+(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+        return getContext.call(this, kind, Object.assign({}, attributes,
+                                                         {preserveDrawingBuffer: true}));
+    };
+})();
+"""
+
+
 class Session:
     """One browser with the page open, at one viewport size."""
 
-    def __init__(self, viewport=DESK_VIEWPORT, extra_flags=(), mobile=False):
+    def __init__(self, viewport=DESK_VIEWPORT, extra_flags=(), mobile=False,
+                 keep_drawing_buffer=False):
         self.path = page_path()
         self.browser = Browser(extra_flags=extra_flags)
         self.set_viewport(viewport, mobile)
+        if keep_drawing_buffer:
+            # Lets the test read the frame itself, at its own size, after it is shown.
+            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": KEEP_BUFFER})
         self.browser.open(self.path)
 
     def close(self):
@@ -259,7 +293,7 @@ class Session:
             "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
 
     def capture(self, scale=None):
-        """The canvas as shown, as PNG bytes; scale 1 draws it at frame size."""
+        """The canvas as shown; by default scaled to the frame's width."""
         r = self.run("const r = document.getElementById('frame').getBoundingClientRect();"
                      "return {x: r.x + scrollX, y: r.y + scrollY, width: r.width,"
                      " height: r.height};")
@@ -267,7 +301,13 @@ class Session:
             scale = FRAME_WIDTH / r["width"]
         shot = self.browser.cdp("Page.captureScreenshot", {
             "format": "png", "clip": dict(r, scale=scale), "captureBeyondViewport": False})
-        return base64.b64decode(shot["data"])
+        return Frame(base64.b64decode(shot["data"]))
+
+    def drawing_buffer(self):
+        """The frame as the program drew it, at its own size (needs keep_drawing_buffer)."""
+        self.settle()
+        url = self.run("return document.getElementById('frame').toDataURL('image/png');")
+        return Frame(base64.b64decode(url.split(",", 1)[1]))
 
     def frame(self, scale=None):
         """The canvas after the last input took effect."""
