@@ -329,6 +329,9 @@ class SteeringTest(PageTestCase):
         self.assertTrue(s.is_moving())
         s.mouse_to_frame(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
         self.assertFalse(s.is_moving())
+        # Dragging with a button held is no passive motion: the view stays still.
+        s.mouse_drag_in_frame((FRAME_WIDTH // 2, FRAME_HEIGHT // 2), (0, 0))
+        self.assertFalse(s.is_moving())
 
 
 class ViewportTest(unittest.TestCase):

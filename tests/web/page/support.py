@@ -288,6 +288,12 @@ class Session:
         """Moves the mouse, no button held, over frame pixel (fx, fy)."""
         self._mouse("mouseMoved", *self.frame_point(fx, fy))
 
+    def mouse_drag_in_frame(self, start, end):
+        """Drags with the left button from one frame pixel to another."""
+        self._mouse("mousePressed", *self.frame_point(*start), buttons=1, button="left", clicks=1)
+        self._mouse("mouseMoved", *self.frame_point(*end), buttons=1, button="left")
+        self._mouse("mouseReleased", *self.frame_point(*end), button="left", clicks=1)
+
     def touch(self, kind, points):
         self.browser.cdp("Input.dispatchTouchEvent", {
             "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
