@@ -238,13 +238,19 @@
     function start() {
         setCommandsEnabled(false);
         document.documentElement.style.setProperty('--aspect', canvas.width + ' / ' + canvas.height);
-        createGiraceu({canvas: canvas, onExit: onProgramExit})
-            .then(
-                (module) => {
-                    program = module;
-                    setCommandsEnabled(true);
-                },
-                () => showUnavailable(MESSAGE_NO_START));
+        let starting;
+        try {
+            starting = createGiraceu({canvas: canvas, onExit: onProgramExit});
+        } catch (error) {
+            showUnavailable(MESSAGE_NO_START);
+            return;
+        }
+        starting.then(
+            (module) => {
+                program = module;
+                setCommandsEnabled(true);
+            },
+            () => showUnavailable(MESSAGE_NO_START));
     }
 
     function restart() {

@@ -381,6 +381,7 @@ class NoWebGL2Test(unittest.TestCase):
         self.assertIn("navegador", text)
         self.assertTrue(session.run("return [...document.querySelectorAll('#commands button')]"
                                     ".every((b) => b.disabled);"))
+        self.assertEqual(session.browser.console(), [])
 
 
 if __name__ == "__main__":
