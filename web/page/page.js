@@ -63,8 +63,8 @@
         return error !== null && typeof error === 'object' && error.name === 'ExitStatus';
     }
 
-    // Calls into the program; its exit on Esc unwinds through here as an
-    // ExitStatus, which is the normal end, not an error.
+    // Calls into the program. Should its exit on Esc unwind through here as an
+    // ExitStatus, that is the normal end, not an error.
     function callProgram(name, ...args) {
         if (program === null) {
             return;
@@ -237,7 +237,8 @@
 
     function start() {
         setCommandsEnabled(false);
-        document.documentElement.style.setProperty('--aspect', canvas.width + ' / ' + canvas.height);
+        const aspect = canvas.width + ' / ' + canvas.height;
+        document.documentElement.style.setProperty('--aspect', aspect);
         let starting;
         try {
             starting = createGiraceu({canvas: canvas, onExit: onProgramExit});

@@ -367,8 +367,8 @@ class ViewportTest(unittest.TestCase):
                 self.assertLessEqual(s.run("return document.documentElement.scrollWidth;"), width)
                 lefts_rights = s.run(
                     "return [document.getElementById('frame'), document.getElementById('panel'),"
-                    " ...document.querySelectorAll('#commands button')]"
-                    ".map((e) => { const r = e.getBoundingClientRect(); return [r.left, r.right]; });")
+                    " ...document.querySelectorAll('#commands button')].map((e) => {"
+                    " const r = e.getBoundingClientRect(); return [r.left, r.right]; });")
                 for left, right in lefts_rights:
                     self.assertGreaterEqual(left, 0)
                     self.assertLessEqual(right, width)

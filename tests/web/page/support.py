@@ -184,7 +184,8 @@ def key_event(char):
         code, vk, shifted = _PUNCTUATION[char]
         key, text = char, char
     elif char.isalpha() and char.isascii():
-        key, text, code, vk, shifted = char, char, "Key" + char.upper(), ord(char.upper()), char.isupper()
+        key, text, code = char, char, "Key" + char.upper()
+        vk, shifted = ord(char.upper()), char.isupper()
     elif char.isdigit():
         key, text, code, vk, shifted = char, char, "Digit" + char, ord(char), False
     else:
