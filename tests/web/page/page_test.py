@@ -202,10 +202,12 @@ class ButtonTest(PageTestCase):
         frozen_scene(s)
         model = s.still_frame()
         sun = '#commands button[data-key="107"]'
+        # A touch screen may lay the panel out anew, so it is measured after.
+        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         s.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});", sun)
+        s.settle()
         r = s.rect(sun)
         point = (r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
-        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
         s.touch("touchStart", [point])
         s.touch("touchEnd", [])
         s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
