@@ -21,7 +21,6 @@
         'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
         '(Firefox, Chrome, Edge ou Safari).';
 
-    const stage = document.getElementById('stage');
     const endedNote = document.getElementById('ended');
     const restartButton = document.getElementById('restart');
     const unavailableNote = document.getElementById('unavailable');
