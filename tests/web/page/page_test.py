@@ -6,7 +6,7 @@ import time
 import unittest
 
 from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
-                      PHONE_VIEWPORT, SHIFT, Session, page_path)
+                      PHONE_VIEWPORT, SHIFT, Session, button_label, page_path)
 
 # A key the program has no command for: on the introduction it only leads on.
 NO_COMMAND = "q"
@@ -172,14 +172,15 @@ class ButtonTest(PageTestCase):
         frozen_showing_everything(s)
         # Off-centre, so that navigation mode turns the view.
         s.mouse_to_frame(FRAME_WIDTH * 3 // 4, FRAME_HEIGHT // 2)
-        buttons = s.run("return [...document.querySelectorAll('#commands button')]"
-                        ".map((b) => Number(b.dataset.key));")
-        self.assertEqual(sorted(buttons), sorted([case[0] for case in BUTTON_CASES] + [27]))
+        # One button for every command, named by its key.
+        named = sorted(label.split(" \u2014 ")[0] for label in s.button_labels())
+        self.assertEqual(named, sorted([button_label(chr(case[0])) for case in BUTTON_CASES]
+                                       + [button_label("\x1b")]))
         for code, setup, undo, cleanup, kind in BUTTON_CASES:
             with self.subTest(key=chr(code)):
                 s.keys(setup)
                 before = self.observe(kind)
-                s.press_button(code)
+                s.press_button(chr(code))
                 after_button = self.observe(kind)
                 self.assertNotEqual(after_button, before, "the button changes the frame")
                 s.keys(undo)
@@ -190,7 +191,7 @@ class ButtonTest(PageTestCase):
 
     def test_esc_button_ends_the_program_as_the_key_does(self):
         s = self.session
-        s.press_button(27)
+        s.press_button("\x1b")
         s.browser.wait_for("!document.getElementById('ended').hidden")
         s.click("#restart")
         s.wait_ready()

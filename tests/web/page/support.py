@@ -204,6 +204,11 @@ KEEP_BUFFER = """
 """
 
 
+def button_label(key):
+    """How the panel names a key: "Espaço", "Esc", or the key itself, letters in capitals."""
+    return {" ": "Espa\u00e7o", "\x1b": "Esc"}.get(key, key.upper())
+
+
 class Session:
     """One browser with the page open, at one viewport size."""
 
@@ -270,14 +275,30 @@ class Session:
         """A real mouse click at the middle of an element, scrolled into view."""
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
-        r = self.rect(selector)
+        self._click_at(self.rect(selector))
+
+    def _click_at(self, r):
         x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
         self._mouse("mouseMoved", x, y)
         self._mouse("mousePressed", x, y, buttons=1, button="left", clicks=1)
         self._mouse("mouseReleased", x, y, button="left", clicks=1)
 
-    def press_button(self, code):
-        self.click(f'#commands button[data-key="{code}"]')
+    def button_labels(self):
+        """The labels of the panel's buttons, as shown."""
+        return self.run("return [...document.querySelectorAll('#commands button')]"
+                        ".map((b) => b.textContent.trim());")
+
+    def press_button(self, key):
+        """Clicks the panel's button whose label names key ("K — Sol" for K)."""
+        r = self.run("const b = [...document.querySelectorAll('#commands button')]"
+                     ".filter((b) => b.textContent.trim().startsWith(arguments[0]));"
+                     "if (b.length !== 1) { return b.length; }"
+                     "b[0].scrollIntoView({block: 'nearest'});"
+                     "const r = b[0].getBoundingClientRect();"
+                     "return {x: r.x, y: r.y, width: r.width, height: r.height};",
+                     button_label(key) + " \u2014 ")
+        assert isinstance(r, dict), f"{r} buttons labelled for {key!r}"
+        self._click_at(r)
 
     def frame_point(self, fx, fy):
         """The viewport position where frame pixel (fx, fy) is shown."""
