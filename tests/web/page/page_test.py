@@ -1,0 +1,403 @@
+"""The web page driven as a person would: keys, buttons, the pointer, touch,
+screen sizes, the end and the restart, offline, and a browser without WebGL 2."""
+
+import os
+import time
+import unittest
+
+from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
+                      PHONE_VIEWPORT, SHIFT, Session, button_label, page_path)
+
+# A key the program has no command for: on the introduction it only leads on.
+NO_COMMAND = "q"
+# Presses of '>' that make days pass quickly, so that the orb has turned.
+FAST = 100
+# Seconds to let the fast model run.
+FAST_RUN = 0.5
+# The least a body shown or hidden changes of the frame, in pixels.
+BODY_PIXELS = 20
+
+
+def frozen_scene(session):
+    """From the introduction: the reset model, shown, with the clock at speed 0."""
+    session.keys(NO_COMMAND + "/h")
+
+
+# The keys that show or hide a body or a motion.
+TOGGLES = "ktelopbfg"
+# Tries at a moment when every toggle shows (the Moon is not behind the Earth,
+# the marker not on its far side, the orb has turned).
+ATTEMPTS = 6
+
+
+def frozen_showing_everything(session):
+    """From the introduction: the model at speed 0, at a moment when every body
+    and motion toggle changes the frame."""
+    session.keys(NO_COMMAND + "/h")
+    for _ in range(ATTEMPTS):
+        session.keys(">" * FAST)
+        time.sleep(FAST_RUN)
+        session.key("/")
+        base = session.still_frame()
+        shows = True
+        for key in TOGGLES:
+            session.key(key)
+            shows = shows and session.still_frame() != base
+            session.key(key)
+        if shows:
+            return
+    raise AssertionError("no moment found when every toggle shows")
+
+
+def outside_requests(session):
+    """The requests for anything but the page and the data it embeds.
+
+    The module reads its own WebAssembly back from a data: address written in
+    the page; that is no request for anything outside the file.
+    """
+    page = "file://" + os.path.abspath(session.path)
+    with open(session.path, encoding="utf-8") as source:
+        text = source.read()
+    return [url for url in session.browser.requests()
+            if url != page and not (url.startswith("data:") and url in text)]
+
+
+class PageTestCase(unittest.TestCase):
+    """A page per test; nothing may reach the console, and no request but the page."""
+
+    viewport = DESK_VIEWPORT
+    mobile = False
+
+    def setUp(self):
+        self.session = Session(self.viewport, mobile=self.mobile)
+        self.addCleanup(self.session.close)
+        self.session.wait_ready()
+
+    def tearDown(self):
+        self.assertEqual(self.session.browser.console(), [])
+        self.assertEqual(outside_requests(self.session), [])
+
+
+class JourneyTest(PageTestCase):
+    def test_introduction_help_model_toggle_end_and_restart(self):
+        s = self.session
+        self.assertTrue(s.is_moving(), "the introduction's globes turn")
+        intro = s.frame().image()
+
+        s.key(NO_COMMAND)
+        help_page = s.still_frame()
+        self.assertGreater(help_page.image().changed_pixels(intro), 1000)
+
+        s.key("h")
+        self.assertTrue(s.is_moving(), "the model runs once help is left")
+        s.key("/")
+        model = s.still_frame()
+        self.assertNotEqual(model, help_page)
+
+        s.key("k")
+        without_sun = s.still_frame()
+        self.assertGreater(without_sun.image().changed_pixels(model.image()), BODY_PIXELS)
+        s.key("k")
+        self.assertEqual(s.still_frame(), model)
+
+        s.run("window.oldCanvas = document.getElementById('frame');")
+        s.key("\x1b")
+        s.browser.wait_for("!document.getElementById('ended').hidden")
+        self.assertIn("encerrado", s.run("return document.getElementById('ended').textContent;"))
+        self.assertEqual(s.run("return document.activeElement.id;"), "restart")
+        self.assertTrue(s.run("return [...document.querySelectorAll('#commands button')]"
+                              ".every((b) => b.disabled);"))
+
+        s.click("#restart")
+        s.wait_ready()
+        self.assertFalse(s.note_shown("#ended"))
+        self.assertFalse(s.run("return oldCanvas.isConnected;"), "a fresh canvas")
+        self.assertEqual(s.run("const c = document.getElementById('frame');"
+                               "return [c.width, c.height];"), [FRAME_WIDTH, FRAME_HEIGHT])
+        self.assertTrue(s.is_moving())
+        again = s.frame().image()
+        self.assertLess(again.changed_pixels(intro), help_page.image().changed_pixels(intro) / 4,
+                        "the introduction shows again")
+        s.key(NO_COMMAND)
+        self.assertEqual(s.still_frame(), help_page, "the restarted program takes keys")
+
+
+# Each on-screen button against its key: (key byte, setup, undo, cleanup, what changes).
+# The undo keys bring back the frame from before the press; "frame" compares
+# frames, "motion" whether the model moves. R comes after F and G, which need
+# a turned orb, and resets it. R on the help page leaves the clock stopped, yet
+# on a loaded machine its two paths have been seen one tick apart, so its
+# frames are compared up to one tick ("near").
+BUTTON_CASES = [
+    (ord("k"), "", "k", "", "frame"),
+    (ord("t"), "", "t", "", "frame"),
+    (ord("e"), "", "e", "", "frame"),
+    (ord("l"), "", "l", "", "frame"),
+    (ord("o"), "", "o", "", "frame"),
+    (ord("p"), "", "p", "", "frame"),
+    (ord("b"), "", "b", "", "frame"),
+    (ord("f"), "", "f", "", "frame"),
+    (ord("g"), "", "g", "", "frame"),
+    (ord("h"), "", "h", "", "frame"),
+    (ord("w"), "", "s", "", "frame"),
+    (ord("s"), "", "w", "", "frame"),
+    (ord("a"), "", "d", "", "frame"),
+    (ord("d"), "", "a", "", "frame"),
+    (ord("+"), "", "-", "", "frame"),
+    (ord("-"), "+", "+", "-", "frame"),
+    (ord("r"), "kwh", "h", "h/", "near"),
+    (ord(">"), "", "/", "", "motion"),
+    (ord("<"), ">", ">", "/", "motion"),
+    (ord("?"), ">", ">", "/", "motion"),
+    (ord(" "), "", " ", "", "motion"),
+]
+
+
+# At most this many pixels change in one tick of the clock at speed 1.
+ONE_TICK_PIXELS = 200
+
+
+class ButtonTest(PageTestCase):
+    def observe(self, kind):
+        return self.session.is_moving() if kind == "motion" else self.session.still_frame()
+
+    def assertSame(self, kind, first, second, message=None):
+        if kind == "near":
+            self.assertLess(first.image().changed_pixels(second.image()), ONE_TICK_PIXELS, message)
+        else:
+            self.assertEqual(first, second, message)
+
+    def test_each_button_acts_as_its_key(self):
+        s = self.session
+        frozen_showing_everything(s)
+        # Off-centre, so that navigation mode turns the view.
+        s.mouse_to_frame(FRAME_WIDTH * 3 // 4, FRAME_HEIGHT // 2)
+        # One button for every command, named by its key.
+        named = sorted(label.split(" \u2014 ")[0] for label in s.button_labels())
+        self.assertEqual(named, sorted([button_label(chr(case[0])) for case in BUTTON_CASES]
+                                       + [button_label("\x1b")]))
+        for code, setup, undo, cleanup, kind in BUTTON_CASES:
+            with self.subTest(key=chr(code)):
+                s.keys(setup)
+                before = self.observe(kind)
+                s.press_button(chr(code))
+                after_button = self.observe(kind)
+                self.assertNotEqual(after_button, before, "the button changes the frame")
+                s.keys(undo)
+                self.assertEqual(self.observe(kind), before)
+                s.key(chr(code))
+                self.assertSame(kind, self.observe(kind), after_button, "the key does the same")
+                s.keys(undo + cleanup)
+
+    def test_esc_button_ends_the_program_as_the_key_does(self):
+        s = self.session
+        s.press_button("\x1b")
+        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.click("#restart")
+        s.wait_ready()
+        s.key("\x1b")
+        s.browser.wait_for("!document.getElementById('ended').hidden")
+
+    def test_button_by_touch_and_by_keyboard(self):
+        s = self.session
+        frozen_scene(s)
+        model = s.still_frame()
+        sun = '#commands button[data-key="107"]'
+        # A touch screen may lay the panel out anew, so it is measured after.
+        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        s.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});", sun)
+        s.settle()
+        r = s.rect(sun)
+        point = (r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+        s.touch("touchStart", [point])
+        s.touch("touchEnd", [])
+        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        without_sun = s.still_frame()
+        self.assertNotEqual(without_sun, model, "a tap presses the button")
+        # After a tap or a click the keyboard is the model's again.
+        self.assertEqual(s.run("return document.activeElement.id;"), "frame")
+        s.key("k")
+        self.assertEqual(s.still_frame(), model)
+
+        # Space and Enter on a focused button press it once, and reach the
+        # program as that button's key only.
+        for activation in (" ", "\r"):
+            with self.subTest(key=repr(activation)):
+                s.run("document.querySelector(arguments[0]).focus();", sun)
+                s.key(activation)
+                self.assertEqual(s.still_frame(), without_sun)
+                s.key("k")
+                self.assertEqual(s.still_frame(), model)
+
+
+class KeyboardTest(PageTestCase):
+    def test_which_keys_the_page_takes(self):
+        s = self.session
+        s.run("window.taken = [];"
+              "window.addEventListener('keydown', (e) => taken.push(e.defaultPrevented));")
+        # (key, modifiers, taken by the program): characters and Esc, Enter and
+        # Backspace are the program's; shortcuts and named keys are the browser's.
+        cases = [("k", 0, True), ("K", SHIFT, True), (">", SHIFT, True), ("\xe9", 0, True),
+                 ("\r", 0, True), ("\b", 0, True), ("k", CTRL, False), ("k", ALT, False),
+                 ("\t", 0, False), ("\u20ac", 0, False)]
+        for char, modifiers, taken in cases:
+            with self.subTest(key=repr(char), modifiers=modifiers):
+                s.run("taken.length = 0;")
+                s.key(char, modifiers)
+                self.assertEqual(s.run("return taken;"), [taken])
+        for name, code in (("ArrowLeft", 37), ("F5", 116), ("PageDown", 34)):
+            with self.subTest(key=name):
+                s.run("taken.length = 0;")
+                s.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": "rawKeyDown", "key": name, "code": name,
+                    "windowsVirtualKeyCode": code})
+                s.browser.cdp("Input.dispatchKeyEvent", {
+                    "type": "keyUp", "key": name, "code": name, "windowsVirtualKeyCode": code})
+                self.assertEqual(s.run("return taken;"), [False])
+        self.assertEqual(s.run("return scrollY;"), 0)
+
+    def test_named_keys_and_shortcuts_do_not_reach_the_program(self):
+        s = self.session
+        frozen_scene(s)
+        model = s.still_frame()
+        s.key("k", CTRL)
+        s.key("k", ALT)
+        self.assertEqual(s.still_frame(), model)
+        s.key("k")
+        self.assertNotEqual(s.still_frame(), model)
+
+    def test_characters_count_whatever_the_key_that_typed_them(self):
+        s = self.session
+        frozen_scene(s)
+        s.key("+")
+        more_detail = s.still_frame()
+        s.key("-")
+        model = s.still_frame()
+        # '=' is the other half of '+'; and on a Brazilian keyboard '>' is
+        # typed on the key beside the left Shift.
+        s.key("=")
+        self.assertEqual(s.still_frame(), more_detail)
+        s.key("_")
+        self.assertEqual(s.still_frame(), model)
+        s.browser.cdp("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": ">", "text": ">", "code": "IntlBackslash",
+            "windowsVirtualKeyCode": 226, "modifiers": SHIFT})
+        self.assertTrue(s.is_moving())
+
+    def test_a_held_key_repeats_its_command(self):
+        s = self.session
+        frozen_scene(s)
+        s.keys("www")
+        three_steps = s.still_frame()
+        s.keys("sss")
+        s.key("w")
+        s.key("w", repeat=True)
+        s.key("w", repeat=True)
+        self.assertEqual(s.still_frame(), three_steps)
+
+
+class SteeringTest(PageTestCase):
+    """Navigation mode: the offset from the frame's centre turns the view."""
+
+    viewport = PHONE_VIEWPORT
+    mobile = True
+
+    def start_navigation(self):
+        frozen_scene(self.session)
+        self.session.key(" ")
+
+    def test_touch_steers_and_stops_when_lifted(self):
+        s = self.session
+        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.start_navigation()
+        self.assertFalse(s.is_moving())
+        start = s.frame(scale=0.25).image().lit_centroid()
+
+        # A finger held at the frame's centre holds the view still: positions
+        # are mapped back onto the frame's own pixels.
+        centre = s.frame_point(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
+        s.touch("touchStart", [centre])
+        self.assertFalse(s.is_moving())
+
+        right = s.frame_point(FRAME_WIDTH - 1, FRAME_HEIGHT // 2)
+        s.touch("touchMove", [right])
+        self.assertTrue(s.is_moving())
+        time.sleep(0.5)
+        turned = s.frame(scale=0.25).image().lit_centroid()
+        self.assertLess(turned[0], start[0], "a finger right of centre turns the view right")
+        s.touch("touchEnd", [])
+        self.assertFalse(s.is_moving())
+
+        # Dragging a finger over the canvas does not scroll the page.
+        below = s.frame_point(FRAME_WIDTH // 2, FRAME_HEIGHT - 1)
+        s.touch("touchStart", [below])
+        s.touch("touchMove", [(below[0], below[1] - 200)])
+        s.touch("touchEnd", [])
+        self.assertEqual(s.run("return scrollY;"), 0)
+
+    def test_mouse_steers_with_no_button_held(self):
+        s = self.session
+        self.start_navigation()
+        s.mouse_to_frame(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
+        self.assertFalse(s.is_moving())
+        s.mouse_to_frame(0, FRAME_HEIGHT // 2)
+        self.assertTrue(s.is_moving())
+        s.mouse_to_frame(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
+        self.assertFalse(s.is_moving())
+        # Dragging with a button held is no passive motion: the view stays still.
+        s.mouse_drag_in_frame((FRAME_WIDTH // 2, FRAME_HEIGHT // 2), (0, 0))
+        self.assertFalse(s.is_moving())
+
+
+class ViewportTest(unittest.TestCase):
+    """The canvas and the panel fit the screen's width; the frame is the same."""
+
+    def open(self, viewport, mobile):
+        session = Session(viewport, mobile=mobile, keep_drawing_buffer=True)
+        self.addCleanup(session.close)
+        session.wait_ready()
+        frozen_scene(session)
+        return session
+
+    def test_phone_and_laptop(self):
+        reference = self.open(DESK_VIEWPORT, False).drawing_buffer()
+        self.assertIsNotNone(reference.image().lit_centroid(), "the buffer holds the frame")
+        for viewport, mobile in ((PHONE_VIEWPORT, True), (LAPTOP_VIEWPORT, False)):
+            with self.subTest(viewport=viewport):
+                s = self.open(viewport, mobile)
+                width = s.run("return innerWidth;")
+                self.assertEqual(width, viewport[0])
+                self.assertLessEqual(s.run("return document.documentElement.scrollWidth;"), width)
+                lefts_rights = s.run(
+                    "return [document.getElementById('frame'), document.getElementById('panel'),"
+                    " ...document.querySelectorAll('#commands button')].map((e) => {"
+                    " const r = e.getBoundingClientRect(); return [r.left, r.right]; });")
+                for left, right in lefts_rights:
+                    self.assertGreaterEqual(left, 0)
+                    self.assertLessEqual(right, width)
+                frame = s.rect("#frame")
+                self.assertAlmostEqual(frame["width"] / frame["height"], FRAME_WIDTH / FRAME_HEIGHT,
+                                       delta=0.01)
+                self.assertLessEqual(frame["height"], viewport[1])
+                self.assertEqual(s.run("const c = document.getElementById('frame');"
+                                       "return [c.width, c.height];"), [FRAME_WIDTH, FRAME_HEIGHT])
+                self.assertEqual(s.drawing_buffer(), reference)
+                self.assertEqual(s.browser.console(), [])
+
+
+class NoWebGL2Test(unittest.TestCase):
+    def test_says_so_in_portuguese(self):
+        page_path()
+        session = Session(extra_flags=["--disable-webgl2"])
+        self.addCleanup(session.close)
+        session.browser.wait_for("!document.getElementById('unavailable').hidden")
+        text = session.run("return document.getElementById('unavailable').textContent;")
+        self.assertIn("WebGL 2", text)
+        self.assertIn("navegador", text)
+        self.assertTrue(session.run("return [...document.querySelectorAll('#commands button')]"
+                                    ".every((b) => b.disabled);"))
+        self.assertEqual(session.browser.console(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

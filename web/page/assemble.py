@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the web edition as one HTML file that opens from the file system.
+
+    assemble.py IN_JS OUT_HTML
+
+IN_JS is the program compiled by Emscripten into one JavaScript file with its
+WebAssembly embedded. The page template, its style and its script (all beside
+this file) and IN_JS are inlined into OUT_HTML, which then needs nothing else:
+no server, no network, no other file.
+"""
+
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Where each part goes in the template.
+STYLE_SLOT = "/*@style@*/"
+MODULE_SLOT = "/*@module@*/"
+SCRIPT_SLOT = "/*@script@*/"
+
+# Inside a <script> element the HTML parser looks only for these two openings;
+# written with a JavaScript escape they mean the same in a string, a template
+# or a regular expression, and the element cannot end early.
+SCRIPT_BREAKERS = re.compile(r"<(?=/script|!--)", re.IGNORECASE)
+STYLE_BREAKER = re.compile(r"</style", re.IGNORECASE)
+
+
+def read(path):
+    with open(path, encoding="utf-8") as source:
+        return source.read()
+
+
+def inline_script(text):
+    return SCRIPT_BREAKERS.sub(r"\\x3C", text)
+
+
+def inline_style(text):
+    if STYLE_BREAKER.search(text):
+        raise ValueError("the style sheet must not contain </style")
+    return text
+
+
+def assemble(module_js):
+    page = read(os.path.join(HERE, "page.html"))
+    parts = {
+        STYLE_SLOT: inline_style(read(os.path.join(HERE, "page.css"))),
+        MODULE_SLOT: inline_script(module_js),
+        SCRIPT_SLOT: inline_script(read(os.path.join(HERE, "page.js"))),
+    }
+    for slot, text in parts.items():
+        if page.count(slot) != 1:
+            raise ValueError(f"the template must hold {slot} exactly once")
+    # One pass, so that nothing inlined is taken for a slot.
+    pattern = re.compile("|".join(re.escape(slot) for slot in parts))
+    return pattern.sub(lambda match: parts[match.group(0)], page)
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write("usage: assemble.py IN_JS OUT_HTML\n")
+        return 2
+    page = assemble(read(argv[1]))
+    temporary = argv[2] + ".tmp"
+    with open(temporary, "w", encoding="utf-8", newline="\n") as out:
+        out.write(page)
+    os.replace(temporary, argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

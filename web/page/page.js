@@ -1,0 +1,281 @@
+// The page's side of the web edition: starts the program on the canvas and hands
+// it every key press, button press, pointer motion and touch, in the program's
+// own terms (a key's byte, a position in frame pixels). The program draws; the
+// page only scales the canvas and shows what happens when it ends.
+(function () {
+    'use strict';
+
+    const KEY_ESC = 27;
+    const KEY_ENTER = 13;
+    const KEY_SPACE = 32;
+    const KEY_BACKSPACE = 8;
+    // The program's keys are ISO 8859-1 bytes.
+    const HIGHEST_KEY = 255;
+    const NAMED_KEYS = {Escape: KEY_ESC, Enter: KEY_ENTER, Backspace: KEY_BACKSPACE};
+
+    const MESSAGE_NO_WEBGL2 =
+        'Este navegador não consegue desenhar o modelo: ele precisa de WebGL 2, que não está ' +
+        'disponível aqui. Abra a página num navegador atual (Firefox, Chrome, Edge ou Safari) ' +
+        'ou ative a aceleração gráfica nas configurações do navegador.';
+    const MESSAGE_NO_START =
+        'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
+        '(Firefox, Chrome, Edge ou Safari).';
+
+    const endedNote = document.getElementById('ended');
+    const restartButton = document.getElementById('restart');
+    const unavailableNote = document.getElementById('unavailable');
+    const commandButtons = Array.from(document.querySelectorAll('#commands button[data-key]'));
+
+    let canvas = document.getElementById('frame');
+    // The running program's module; null before it is ready and after it ended.
+    let program = null;
+    // The finger (or pen) that steers while it touches the canvas.
+    let steeringPointer = null;
+
+    // The byte a key press gives the program, or null for keys it never sees
+    // (arrows, function keys, dead keys, composition).
+    function keyByte(event) {
+        if (event.isComposing) {
+            return null;
+        }
+        if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, event.key)) {
+            return NAMED_KEYS[event.key];
+        }
+        const characters = Array.from(event.key);
+        if (characters.length !== 1) {
+            return null;
+        }
+        const code = characters[0].codePointAt(0);
+        return code >= 1 && code <= HIGHEST_KEY ? code : null;
+    }
+
+    // Ctrl, Alt or Meta make a browser or system shortcut; AltGr (reported as
+    // Ctrl+Alt on some systems) only chooses a character.
+    function isShortcut(event) {
+        if (event.getModifierState && event.getModifierState('AltGraph')) {
+            return false;
+        }
+        return event.ctrlKey || event.altKey || event.metaKey;
+    }
+
+    function isExitSignal(error) {
+        return error !== null && typeof error === 'object' && error.name === 'ExitStatus';
+    }
+
+    // Calls into the program. Should its exit on Esc unwind through here as an
+    // ExitStatus, that is the normal end, not an error.
+    function callProgram(name, ...args) {
+        if (program === null) {
+            return;
+        }
+        try {
+            program[name](...args);
+        } catch (error) {
+            if (!isExitSignal(error)) {
+                throw error;
+            }
+        }
+    }
+
+    function pressKey(code) {
+        callProgram('_giraceu_key', code);
+    }
+
+    function clamp(value, low, high) {
+        return Math.min(Math.max(value, low), high);
+    }
+
+    // A position on the page in frame pixels: the frame keeps its size while
+    // the canvas is shown scaled.
+    function framePoint(clientX, clientY) {
+        const rect = canvas.getBoundingClientRect();
+        if (!(rect.width > 0 && rect.height > 0)) {
+            return null;
+        }
+        const x = Math.floor(((clientX - rect.left) * canvas.width) / rect.width);
+        const y = Math.floor(((clientY - rect.top) * canvas.height) / rect.height);
+        if (!Number.isFinite(x) || !Number.isFinite(y)) {
+            return null;
+        }
+        return [clamp(x, 0, canvas.width - 1), clamp(y, 0, canvas.height - 1)];
+    }
+
+    function sendPointer(event) {
+        const point = framePoint(event.clientX, event.clientY);
+        if (point !== null) {
+            callProgram('_giraceu_pointer', point[0], point[1]);
+        }
+    }
+
+    // The frame's centre, where the turning rates are zero (the program halves
+    // the size with integer division).
+    function sendCentre() {
+        callProgram('_giraceu_pointer', Math.floor(canvas.width / 2),
+                    Math.floor(canvas.height / 2));
+    }
+
+    function onKeyDown(event) {
+        if (program === null || event.defaultPrevented || isShortcut(event)) {
+            return;
+        }
+        const code = keyByte(event);
+        if (code === null) {
+            return;
+        }
+        // Space and Enter on a focused button press that button.
+        const onButton = event.target instanceof Element && event.target.closest('button');
+        if (onButton && (code === KEY_SPACE || code === KEY_ENTER)) {
+            return;
+        }
+        event.preventDefault();
+        pressKey(code);
+    }
+
+    function onCommandButton(event) {
+        const code = Number(event.currentTarget.dataset.key);
+        // A press by mouse or touch hands the keyboard back to the model, so
+        // that Space or Enter next reach the program, not this button again.
+        // A press from the keyboard (detail 0) leaves the focus where it is.
+        if (event.detail > 0 && program !== null) {
+            canvas.focus({preventScroll: true});
+        }
+        pressKey(code);
+    }
+
+    function onPointerMove(event) {
+        if (event.pointerId === steeringPointer) {
+            sendPointer(event);
+        } else if (steeringPointer === null && event.buttons === 0) {
+            sendPointer(event);
+        }
+    }
+
+    function onPointerDown(event) {
+        if (event.pointerType === 'mouse') {
+            return;
+        }
+        event.preventDefault();
+        if (steeringPointer !== null) {
+            return;
+        }
+        steeringPointer = event.pointerId;
+        try {
+            canvas.setPointerCapture(event.pointerId);
+        } catch (error) {
+            // The pointer is already gone: no end event will follow.
+            steeringPointer = null;
+            return;
+        }
+        sendPointer(event);
+    }
+
+    function onPointerEnd(event) {
+        if (event.pointerId !== steeringPointer) {
+            return;
+        }
+        steeringPointer = null;
+        sendCentre();
+    }
+
+    function attachCanvas(target) {
+        target.addEventListener('pointermove', onPointerMove);
+        target.addEventListener('pointerdown', onPointerDown);
+        target.addEventListener('pointerup', onPointerEnd);
+        target.addEventListener('pointercancel', onPointerEnd);
+        target.addEventListener('lostpointercapture', onPointerEnd);
+        target.addEventListener('contextmenu', (event) => event.preventDefault());
+    }
+
+    function setCommandsEnabled(enabled) {
+        for (const button of commandButtons) {
+            button.disabled = !enabled;
+        }
+    }
+
+    function showUnavailable(message) {
+        document.getElementById('unavailable-text').textContent = message;
+        unavailableNote.hidden = false;
+        canvas.setAttribute('aria-hidden', 'true');
+        setCommandsEnabled(false);
+    }
+
+    function hasWebGL2() {
+        try {
+            const scratch = document.createElement('canvas');
+            const gl = scratch.getContext('webgl2');
+            if (!gl) {
+                return false;
+            }
+            const lose = gl.getExtension('WEBGL_lose_context');
+            if (lose) {
+                lose.loseContext();
+            }
+            return true;
+        } catch (error) {
+            return false;
+        }
+    }
+
+    // Gives back the ended program's WebGL context at once rather than when
+    // the canvas is collected: browsers keep only a few contexts alive.
+    function releaseContext(old) {
+        const gl = old.getContext('webgl2');
+        const lose = gl && gl.getExtension('WEBGL_lose_context');
+        if (lose) {
+            lose.loseContext();
+        }
+    }
+
+    function onProgramExit() {
+        program = null;
+        steeringPointer = null;
+        setCommandsEnabled(false);
+        endedNote.hidden = false;
+        restartButton.focus({preventScroll: true});
+    }
+
+    function start() {
+        setCommandsEnabled(false);
+        const aspect = canvas.width + ' / ' + canvas.height;
+        document.documentElement.style.setProperty('--aspect', aspect);
+        let starting;
+        try {
+            starting = createGiraceu({canvas: canvas, onExit: onProgramExit});
+        } catch (error) {
+            showUnavailable(MESSAGE_NO_START);
+            return;
+        }
+        starting.then(
+            (module) => {
+                program = module;
+                setCommandsEnabled(true);
+            },
+            () => showUnavailable(MESSAGE_NO_START));
+    }
+
+    function restart() {
+        const fresh = canvas.cloneNode(false);
+        attachCanvas(fresh);
+        releaseContext(canvas);
+        canvas.replaceWith(fresh);
+        canvas = fresh;
+        endedNote.hidden = true;
+        canvas.focus({preventScroll: true});
+        start();
+    }
+
+    document.addEventListener('keydown', onKeyDown);
+    for (const button of commandButtons) {
+        button.addEventListener('click', onCommandButton);
+    }
+    restartButton.addEventListener('click', restart);
+    attachCanvas(canvas);
+
+    if (typeof WebAssembly !== 'object' || typeof createGiraceu !== 'function') {
+        showUnavailable(MESSAGE_NO_START);
+    } else if (!hasWebGL2()) {
+        showUnavailable(MESSAGE_NO_WEBGL2);
+    } else {
+        start();
+    }
+})();
