@@ -1,0 +1,32 @@
+// The one rendering context of the web edition: the fixed-function state,
+// the frame's size and the glyphs waiting to be drawn.
+#pragma once
+
+#include <vector>
+
+#include "web/fixed_function.h"
+
+namespace giraceu::web {
+
+class Context {
+  public:
+    FixedFunction pipeline;
+    Vec4 clearColour{0.0f, 0.0f, 0.0f, 0.0f};
+    int frameWidth = 0;   // drawing-buffer pixels
+    int frameHeight = 0;  // drawing-buffer pixels
+
+    // Glyphs are gathered and drawn together; anything else that draws, and
+    // the end of a frame, draws them first so that the order stays GL's.
+    void addGlyph(const float (&glyph)[11]);
+    void flushGlyphs();
+
+  private:
+    std::vector<float> glyphs_;
+};
+
+Context& context();
+
+// Makes the glyph texture once the WebGL context exists.
+void uploadFontAtlas();
+
+}  // namespace giraceu::web

@@ -1,0 +1,305 @@
+// freeglut's round shapes for the web edition: the same vertices, normals and
+// primitives as freeglut 3.4 makes them, lit per vertex on the CPU by the
+// fixed-function formulas and drawn from buffers kept per shape.
+#include <GL/freeglut.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "web/context.h"
+#include "web/webgl_backend.h"
+
+namespace giraceu::web {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr unsigned restartIndex = 0xFFFFFFFFu;
+constexpr int glLineLoop = 0x0002;
+constexpr int glLineStrip = 0x0003;
+constexpr int glTriangleStrip = 0x0005;
+// freeglut indexes with 16-bit integers, which wrap past this many vertices.
+constexpr int indexRange = 65536;
+// Beyond this many vertices a shape is not drawn at all.
+constexpr long maxVertices = 1L << 22;
+constexpr std::size_t cacheSize = 32;  // shapes kept on the GPU at once
+
+enum class Kind { solidSphere, wireSphere, solidCone };
+
+struct Part {
+    int mode;
+    std::vector<unsigned> indices;
+};
+
+struct Shape {
+    Kind kind;
+    float first;   // radius or base, in object units
+    float second;  // the cone's height
+    int slices;
+    int stacks;
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<Part> parts;
+    int mesh = 0;
+    unsigned long lastUse = 0;
+};
+
+std::vector<Shape> shapes;
+std::vector<float> colours;
+unsigned long useCounter = 0;
+
+// sin and cos around a circle (or half of one), as freeglut tabulates them:
+// n + 1 entries, the last closing the loop; a negative n runs backwards.
+void circleTable(std::vector<float>& sint, std::vector<float>& cost, int n, bool halfCircle) {
+    const int size = std::abs(n);
+    const float angle = static_cast<float>(halfCircle ? 1 : 2) * static_cast<float>(pi) /
+                        static_cast<float>(n == 0 ? 1 : n);
+    sint.assign(size + 1, 0.0f);
+    cost.assign(size + 1, 0.0f);
+    sint[0] = 0.0f;
+    cost[0] = 1.0f;
+    for (int i = 1; i < size; ++i) {
+        sint[i] = static_cast<float>(std::sin(static_cast<float>(angle * static_cast<float>(i))));
+        cost[i] = static_cast<float>(std::cos(static_cast<float>(angle * static_cast<float>(i))));
+    }
+    if (halfCircle) {
+        sint[size] = 0.0f;
+        cost[size] = -1.0f;
+    } else {
+        sint[size] = sint[0];
+        cost[size] = cost[0];
+    }
+}
+
+void addVertex(Shape& shape, float x, float y, float z, float nx, float ny, float nz) {
+    shape.positions.insert(shape.positions.end(), {x, y, z});
+    shape.normals.insert(shape.normals.end(), {nx, ny, nz});
+}
+
+unsigned wrapped(long index) { return static_cast<unsigned>(index % indexRange); }
+
+void addIndex(Part& part, long index) { part.indices.push_back(wrapped(index)); }
+
+void endPrimitive(Part& part) { part.indices.push_back(restartIndex); }
+
+void buildSphere(Shape& shape, bool wire) {
+    const int slices = shape.slices, stacks = shape.stacks;
+    const float radius = shape.first;
+    const long vertexCount = static_cast<long>(slices) * (stacks - 1) + 2;
+    std::vector<float> sint1, cost1, sint2, cost2;
+    circleTable(sint1, cost1, -slices, false);
+    circleTable(sint2, cost2, stacks, true);
+
+    addVertex(shape, 0.0f, 0.0f, radius, 0.0f, 0.0f, 1.0f);
+    for (int i = 1; i < stacks; ++i) {
+        for (int j = 0; j < slices; ++j) {
+            const float x = cost1[j] * sint2[i];
+            const float y = sint1[j] * sint2[i];
+            const float z = cost2[i];
+            addVertex(shape, x * radius, y * radius, z * radius, x, y, z);
+        }
+    }
+    addVertex(shape, 0.0f, 0.0f, -radius, 0.0f, 0.0f, -1.0f);
+
+    if (wire) {
+        // Slices as line strips from pole to pole, then stacks as loops.
+        Part meridians{glLineStrip, {}};
+        for (int i = 0; i < slices; ++i) {
+            addIndex(meridians, 0);
+            for (int j = 0; j < stacks - 1; ++j) {
+                addIndex(meridians, 1 + i + static_cast<long>(j) * slices);
+            }
+            addIndex(meridians, vertexCount - 1);
+            endPrimitive(meridians);
+        }
+        Part parallels{glLineLoop, {}};
+        for (int i = 0; i < stacks - 1; ++i) {
+            for (int j = 0; j < slices; ++j) {
+                addIndex(parallels, 1 + static_cast<long>(i) * slices + j);
+            }
+            endPrimitive(parallels);
+        }
+        shape.parts.push_back(std::move(meridians));
+        shape.parts.push_back(std::move(parallels));
+        return;
+    }
+
+    // One triangle strip per stack.
+    Part strips{glTriangleStrip, {}};
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, j + 1);
+        addIndex(strips, 0);
+    }
+    addIndex(strips, 1);
+    addIndex(strips, 0);
+    endPrimitive(strips);
+    for (int i = 0; i < stacks - 2; ++i) {
+        const long offset = 1 + static_cast<long>(i) * slices;
+        for (int j = 0; j < slices; ++j) {
+            addIndex(strips, offset + j + slices);
+            addIndex(strips, offset + j);
+        }
+        addIndex(strips, offset + slices);
+        addIndex(strips, offset);
+        endPrimitive(strips);
+    }
+    const long offset = 1 + static_cast<long>(stacks - 2) * slices;
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, vertexCount - 1);
+        addIndex(strips, offset + j);
+    }
+    addIndex(strips, vertexCount - 1);
+    addIndex(strips, offset);
+    endPrimitive(strips);
+    shape.parts.push_back(std::move(strips));
+}
+
+void buildCone(Shape& shape) {
+    const int slices = shape.slices, stacks = shape.stacks;
+    const float base = shape.first, height = shape.second;
+    float z = 0.0f;
+    float r = base;
+    const float zStep = height / static_cast<float>(stacks > 0 ? stacks : 1);
+    const float rStep = base / static_cast<float>(stacks > 0 ? stacks : 1);
+    const float slant = height * height + base * base;
+    const float cosn = static_cast<float>(height / std::sqrt(static_cast<double>(slant)));
+    const float sinn = static_cast<float>(base / std::sqrt(static_cast<double>(slant)));
+    std::vector<float> sint, cost;
+    circleTable(sint, cost, -slices, false);
+
+    // The base, with normals facing down, then the side, stack by stack.
+    addVertex(shape, 0.0f, 0.0f, z, 0.0f, 0.0f, -1.0f);
+    for (int j = 0; j < slices; ++j) {
+        addVertex(shape, cost[j] * r, sint[j] * r, z, 0.0f, 0.0f, -1.0f);
+    }
+    for (int i = 0; i < stacks + 1; ++i) {
+        for (int j = 0; j < slices; ++j) {
+            addVertex(shape, cost[j] * r, sint[j] * r, z, cost[j] * cosn, sint[j] * cosn, sinn);
+        }
+        z += zStep;
+        r -= rStep;
+    }
+
+    Part strips{glTriangleStrip, {}};
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, 0);
+        addIndex(strips, j + 1);
+    }
+    addIndex(strips, 0);
+    addIndex(strips, 1);
+    endPrimitive(strips);
+    for (int i = 0; i < stacks; ++i) {
+        const long offset = 1 + static_cast<long>(i + 1) * slices;
+        for (int j = 0; j < slices; ++j) {
+            addIndex(strips, offset + j);
+            addIndex(strips, offset + j + slices);
+        }
+        addIndex(strips, offset);
+        addIndex(strips, offset + slices);
+        endPrimitive(strips);
+    }
+    shape.parts.push_back(std::move(strips));
+}
+
+void upload(Shape& shape) {
+    const int vertexCount = static_cast<int>(shape.positions.size() / 3);
+    shape.mesh = gw_mesh_create(shape.positions.data(), vertexCount);
+    for (std::size_t slot = 0; slot < shape.parts.size(); ++slot) {
+        const Part& part = shape.parts[slot];
+        gw_mesh_indices(shape.mesh, static_cast<int>(slot), part.mode, part.indices.data(),
+                        static_cast<int>(part.indices.size()));
+    }
+}
+
+Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
+    for (Shape& shape : shapes) {
+        if (shape.kind == kind && shape.first == first && shape.second == second &&
+            shape.slices == slices && shape.stacks == stacks) {
+            return &shape;
+        }
+    }
+    if (shapes.size() >= cacheSize) {
+        auto oldest = shapes.begin();
+        for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+            if (it->lastUse < oldest->lastUse) {
+                oldest = it;
+            }
+        }
+        gw_mesh_delete(oldest->mesh);
+        shapes.erase(oldest);
+    }
+    Shape shape{kind, first, second, slices, stacks, {}, {}, {}, 0, 0};
+    if (kind == Kind::solidCone) {
+        buildCone(shape);
+    } else {
+        buildSphere(shape, kind == Kind::wireSphere);
+    }
+    upload(shape);
+    shapes.push_back(std::move(shape));
+    return &shapes.back();
+}
+
+void draw(Shape& shape) {
+    shape.lastUse = ++useCounter;
+    auto& c = context();
+    c.flushGlyphs();
+    const FixedFunction& pipeline = c.pipeline;
+    const Mat4& modelview = pipeline.modelview();
+    const std::size_t vertexCount = shape.positions.size() / 3;
+    colours.resize(vertexCount * 4);
+    if (pipeline.lighting()) {
+        const PreparedLighting lighting = pipeline.prepareLighting();
+        const std::array<float, 9> nm = pipeline.normalMatrix();
+        for (std::size_t v = 0; v < vertexCount; ++v) {
+            const float* p = &shape.positions[v * 3];
+            const float* n = &shape.normals[v * 3];
+            Vec3 eye;
+            Vec3 normal;
+            for (int row = 0; row < 3; ++row) {
+                eye[row] = modelview[row] * p[0] + modelview[4 + row] * p[1] +
+                           modelview[8 + row] * p[2] + modelview[12 + row];
+                normal[row] = nm[row] * n[0] + nm[3 + row] * n[1] + nm[6 + row] * n[2];
+            }
+            const Vec4 colour = pipeline.lightVertex(lighting, eye, normal);
+            std::copy(colour.begin(), colour.end(), &colours[v * 4]);
+        }
+    } else {
+        std::fill(colours.begin(), colours.end(), 1.0f);
+    }
+    const Mat4 clip = multiply(pipeline.projection(), modelview);
+    gw_mesh_draw(shape.mesh, colours.data(), static_cast<int>(vertexCount), clip.data());
+}
+
+bool drawable(long slices, long stacks, long minStacks, long extraStacks) {
+    return slices > 0 && stacks >= minStacks && slices * (stacks + extraStacks) <= maxVertices;
+}
+
+}  // namespace
+
+}  // namespace giraceu::web
+
+using namespace giraceu::web;
+
+extern "C" {
+
+void glutSolidSphere(double radius, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 2, 0)) {
+        draw(*findShape(Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+    }
+}
+
+void glutWireSphere(double radius, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 2, 0)) {
+        draw(*findShape(Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+    }
+}
+
+void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 1, 2)) {
+        draw(*findShape(Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
+                        slices, stacks));
+    }
+}
+
+}  // extern "C"
