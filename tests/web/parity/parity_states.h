@@ -60,6 +60,15 @@ inline std::vector<ParityState> parityStates() {
     above.yaw = 10.0;
     states.push_back({"model_from_above", above});
 
+    // Between the Sun and the Earth, looking at its lit face, which hides the
+    // part of the status line behind it.
+    SimulationState near = reset;
+    near.spinAngle = 40.0f;
+    near.moonAngle = near.spinAngle / 29.5f;
+    near.eye = {60.0, -12.0, 18.0};
+    near.yaw = -90.0;
+    states.push_back({"model_near_the_earth", near});
+
     SimulationState wide = midYear();
     wide.windowWidth = 1000;
     wide.windowHeight = 500;
