@@ -1,5 +1,6 @@
 // Test-only entry points of the web build's parity variant: put the running
-// program into a listed state and draw it, as the desktop renderer does.
+// program into a listed state and draw it, as the desktop renderer does, and
+// read the clock.
 #include <emscripten.h>
 
 #include "app/callbacks.h"
@@ -37,5 +38,8 @@ EMSCRIPTEN_KEEPALIVE void giraceu_parity_show(int index) {
         onDisplay();
     }
 }
+
+// The Earth's turn, which grows by the speed on every tick of the clock.
+EMSCRIPTEN_KEEPALIVE float giraceu_parity_spin_angle() { return giraceu::simulation.spinAngle; }
 
 }  // extern "C"
