@@ -8,6 +8,10 @@
 
 namespace giraceu::web {
 
+// Window x, y, atlas x, y, depth, red, green, blue, alpha.
+constexpr int glyphVertexFloats = 9;
+constexpr int glyphVertices = 6;  // two triangles
+
 class Context {
   public:
     FixedFunction pipeline;
@@ -16,7 +20,9 @@ class Context {
     int frameHeight = 0;  // drawing-buffer pixels
 
     // Glyphs are gathered and drawn together; anything else that draws, and
-    // the end of a frame, draws them first so that the order stays GL's.
+    // the end of a frame, draws them first so that the order stays GL's. A
+    // glyph is window x, y, width, height (whole pixels from the bottom-left
+    // corner), atlas x, y, window depth, red, green, blue, alpha.
     void addGlyph(const float (&glyph)[11]);
     void flushGlyphs();
 

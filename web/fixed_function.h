@@ -110,9 +110,11 @@ class FixedFunction {
     void material(unsigned face, unsigned pname, const float* params);
     bool lighting() const { return lighting_; }
     bool depthTest() const { return depthTest_; }
+    bool localViewer() const { return localViewer_; }
 
-    // Lighting of vertices under the current modelview matrix: prepare once,
-    // then light each vertex from its object-space position and normal.
+    // Lighting under the current modelview matrix: the terms of every draw
+    // (which the vertex shader of web/webgl.js sums per vertex), and the same
+    // sum here for one point, the raster position.
     PreparedLighting prepareLighting() const;
     // The normal matrix: the inverse transpose of the modelview's upper 3x3.
     std::array<float, 9> normalMatrix() const;

@@ -16,15 +16,28 @@ Context& context() {
     return instance;
 }
 
+// Two triangles of corners, each with its window position, its atlas
+// position, the depth and the colour; the atlas is read at the pixel's centre.
 void Context::addGlyph(const float (&glyph)[11]) {
-    glyphs_.insert(glyphs_.end(), glyph, glyph + 11);
+    const float x = glyph[0], y = glyph[1], width = glyph[2], height = glyph[3];
+    const float atlasX = glyph[4], atlasY = glyph[5];
+    constexpr int corners[glyphVertices] = {0, 1, 2, 2, 1, 3};  // bit 0 right, bit 1 top
+    for (int corner : corners) {
+        const float dx = (corner & 1) != 0 ? width : 0.0f;
+        const float dy = (corner & 2) != 0 ? height : 0.0f;
+        const float vertex[glyphVertexFloats] = {x + dx,      y + dy,   atlasX + dx,
+                                                 atlasY + dy, glyph[6], glyph[7],
+                                                 glyph[8],    glyph[9], glyph[10]};
+        glyphs_.insert(glyphs_.end(), vertex, vertex + glyphVertexFloats);
+    }
 }
 
 void Context::flushGlyphs() {
     if (glyphs_.empty()) {
         return;
     }
-    gw_glyphs_draw(glyphs_.data(), static_cast<int>(glyphs_.size() / 11));
+    gw_glyphs_draw(glyphs_.data(),
+                   static_cast<int>(glyphs_.size() / (glyphVertices * glyphVertexFloats)));
     glyphs_.clear();
 }
 

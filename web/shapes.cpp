@@ -1,8 +1,9 @@
 // freeglut's round shapes for the web edition: the same vertices, normals and
-// primitives as freeglut 3.4 makes them, lit per vertex on the CPU by the
-// fixed-function formulas and drawn from buffers kept per shape.
+// primitives as freeglut 3.4 makes them, kept on the GPU per shape and lit
+// per vertex by the vertex shader with the fixed-function terms in force.
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,8 +17,9 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 constexpr unsigned restartIndex = 0xFFFFFFFFu;
-constexpr int glLineLoop = 0x0002;
+constexpr int glLines = 0x0001;
 constexpr int glLineStrip = 0x0003;
+constexpr int glTriangles = 0x0004;
 constexpr int glTriangleStrip = 0x0005;
 // freeglut indexes with 16-bit integers, which wrap past this many vertices.
 constexpr int indexRange = 65536;
@@ -46,7 +48,6 @@ struct Shape {
 };
 
 std::vector<Shape> shapes;
-std::vector<float> colours;
 unsigned long useCounter = 0;
 
 // sin and cos around a circle (or half of one), as freeglut tabulates them:
@@ -113,11 +114,15 @@ void buildSphere(Shape& shape, bool wire) {
             addIndex(meridians, vertexCount - 1);
             endPrimitive(meridians);
         }
-        Part parallels{glLineLoop, {}};
+        // A loop drawn as a strip back to its first vertex: the same segments,
+        // and WebGL implementations without native loops need not convert it.
+        Part parallels{glLineStrip, {}};
         for (int i = 0; i < stacks - 1; ++i) {
+            const long first = 1 + static_cast<long>(i) * slices;
             for (int j = 0; j < slices; ++j) {
-                addIndex(parallels, 1 + static_cast<long>(i) * slices + j);
+                addIndex(parallels, first + j);
             }
+            addIndex(parallels, first);
             endPrimitive(parallels);
         }
         shape.parts.push_back(std::move(meridians));
@@ -202,14 +207,56 @@ void buildCone(Shape& shape) {
     shape.parts.push_back(std::move(strips));
 }
 
-void upload(Shape& shape) {
-    const int vertexCount = static_cast<int>(shape.positions.size() / 3);
-    shape.mesh = gw_mesh_create(shape.positions.data(), vertexCount);
-    for (std::size_t slot = 0; slot < shape.parts.size(); ++slot) {
-        const Part& part = shape.parts[slot];
-        gw_mesh_indices(shape.mesh, static_cast<int>(slot), part.mode, part.indices.data(),
-                        static_cast<int>(part.indices.size()));
+// Strips become lists of their segments and triangles, each triangle in the
+// strip's winding: the same pixels, in one draw call and without primitive
+// restart, which software WebGL handles slowly.
+Part asList(const Part& strips) {
+    Part list{strips.mode == glTriangleStrip ? glTriangles : glLines, {}};
+    std::size_t start = 0;
+    while (start < strips.indices.size()) {
+        std::size_t end = start;
+        while (end < strips.indices.size() && strips.indices[end] != restartIndex) {
+            ++end;
+        }
+        const unsigned* v = &strips.indices[start];
+        const std::size_t count = end - start;
+        if (strips.mode == glTriangleStrip) {
+            for (std::size_t i = 0; i + 2 < count; ++i) {
+                const bool odd = (i % 2) != 0;
+                list.indices.insert(list.indices.end(),
+                                    {v[odd ? i + 1 : i], v[odd ? i : i + 1], v[i + 2]});
+            }
+        } else {
+            for (std::size_t i = 0; i + 1 < count; ++i) {
+                list.indices.insert(list.indices.end(), {v[i], v[i + 1]});
+            }
+        }
+        start = end + 1;
     }
+    return list;
+}
+
+// Uploaded as plain arrays, one vertex per index: software WebGL renders
+// index lists far more slowly once several shapes alternate.
+void upload(Shape& shape) {
+    int mode = 0;
+    std::vector<float> positions, normals;
+    for (const Part& part : shape.parts) {
+        const Part list = asList(part);
+        mode = list.mode;
+        for (unsigned index : list.indices) {
+            const float* p = &shape.positions[static_cast<std::size_t>(index) * 3];
+            const float* n = &shape.normals[static_cast<std::size_t>(index) * 3];
+            positions.insert(positions.end(), p, p + 3);
+            normals.insert(normals.end(), n, n + 3);
+        }
+    }
+    shape.mesh = gw_mesh_create(positions.data(), normals.data(),
+                                static_cast<int>(positions.size() / 3), mode);
+    // The GPU keeps the shape from here on.
+    shape.positions = {};
+    shape.normals = {};
+    shape.parts = {};
 }
 
 Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
@@ -240,35 +287,47 @@ Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
     return &shapes.back();
 }
 
+void copy3(float* to, const Vec3& from) { std::copy(from.begin(), from.end(), to); }
+
+ShaderLighting shaderLighting(const FixedFunction& pipeline) {
+    ShaderLighting block{};
+    const Mat4& modelview = pipeline.modelview();
+    const Mat4 clip = multiply(pipeline.projection(), modelview);
+    std::copy(clip.begin(), clip.end(), block.clip);
+    std::copy(modelview.begin(), modelview.end(), block.modelview);
+    const std::array<float, 9> normal = pipeline.normalMatrix();
+    std::copy(normal.begin(), normal.end(), block.normalMatrix);
+    const PreparedLighting lighting = pipeline.prepareLighting();
+    copy3(block.sceneColour, lighting.sceneColour);
+    block.material[0] = lighting.alpha;
+    block.material[1] = lighting.shininess;
+    block.material[2] = pipeline.lighting() ? 1.0f : 0.0f;
+    block.material[3] = pipeline.localViewer() ? 1.0f : 0.0f;
+    block.lightCount = static_cast<float>(lighting.count);
+    for (int i = 0; i < lighting.count; ++i) {
+        const PreparedLight& l = lighting.lights[i];
+        copy3(&block.ambient[i * 3], l.ambient);
+        copy3(&block.diffuse[i * 3], l.diffuse);
+        copy3(&block.specular[i * 3], l.specular);
+        copy3(&block.position[i * 3], l.position);
+        copy3(&block.halfVector[i * 3], l.halfVector);
+        copy3(&block.spotDirection[i * 3], l.spotDirection);
+        const float spot[4] = {l.cosCutoff, l.spotExponent, l.positional ? 1.0f : 0.0f,
+                               l.spot ? 1.0f : 0.0f};
+        std::copy(spot, spot + 4, &block.spot[i * 4]);
+        const float attenuation[4] = {l.attenuated ? 1.0f : 0.0f, l.constantAttenuation,
+                                      l.linearAttenuation, l.quadraticAttenuation};
+        std::copy(attenuation, attenuation + 4, &block.attenuation[i * 4]);
+    }
+    return block;
+}
+
 void draw(Shape& shape) {
     shape.lastUse = ++useCounter;
     auto& c = context();
     c.flushGlyphs();
-    const FixedFunction& pipeline = c.pipeline;
-    const Mat4& modelview = pipeline.modelview();
-    const std::size_t vertexCount = shape.positions.size() / 3;
-    colours.resize(vertexCount * 4);
-    if (pipeline.lighting()) {
-        const PreparedLighting lighting = pipeline.prepareLighting();
-        const std::array<float, 9> nm = pipeline.normalMatrix();
-        for (std::size_t v = 0; v < vertexCount; ++v) {
-            const float* p = &shape.positions[v * 3];
-            const float* n = &shape.normals[v * 3];
-            Vec3 eye;
-            Vec3 normal;
-            for (int row = 0; row < 3; ++row) {
-                eye[row] = modelview[row] * p[0] + modelview[4 + row] * p[1] +
-                           modelview[8 + row] * p[2] + modelview[12 + row];
-                normal[row] = nm[row] * n[0] + nm[3 + row] * n[1] + nm[6 + row] * n[2];
-            }
-            const Vec4 colour = pipeline.lightVertex(lighting, eye, normal);
-            std::copy(colour.begin(), colour.end(), &colours[v * 4]);
-        }
-    } else {
-        std::fill(colours.begin(), colours.end(), 1.0f);
-    }
-    const Mat4 clip = multiply(pipeline.projection(), modelview);
-    gw_mesh_draw(shape.mesh, colours.data(), static_cast<int>(vertexCount), clip.data());
+    const ShaderLighting block = shaderLighting(c.pipeline);
+    gw_mesh_draw(shape.mesh, block.clip);
 }
 
 bool drawable(long slices, long stacks, long minStacks, long extraStacks) {

@@ -47,13 +47,65 @@ mergeInto(LibraryManager.library, {
       gl = null;
     }
     if (!gl) return 0;
+    // Per-vertex lighting as OpenGL 1.x defines it and Mesa evaluates it:
+    // emission and scene ambient, then per light ambient, diffuse and
+    // specular (infinite viewer unless local), spotlight and attenuation.
+    // FixedFunction::lightVertex (web/fixed_function.cpp) is the same sum in
+    // C++, for the raster position; the two change together.
     var mesh = GW.compile(gl,
       '#version 300 es\n' +
+      'const int maxLights = 8;\n' +
       'layout(location = 0) in vec3 position;\n' +
-      'layout(location = 1) in vec4 colour;\n' +
+      'layout(location = 1) in vec3 normal;\n' +
       'uniform mat4 clip;\n' +
+      'uniform mat4 modelview;\n' +
+      'uniform mat3 normalMatrix;\n' +
+      'uniform vec3 sceneColour;\n' +
+      'uniform vec4 material;\n' +
+      'uniform int lightCount;\n' +
+      'uniform vec3 lightAmbient[maxLights];\n' +
+      'uniform vec3 lightDiffuse[maxLights];\n' +
+      'uniform vec3 lightSpecular[maxLights];\n' +
+      'uniform vec3 lightPosition[maxLights];\n' +
+      'uniform vec3 lightHalf[maxLights];\n' +
+      'uniform vec3 lightSpotDirection[maxLights];\n' +
+      'uniform vec4 lightSpot[maxLights];\n' +
+      'uniform vec4 lightAttenuation[maxLights];\n' +
       'out vec4 shade;\n' +
-      'void main() { gl_Position = clip * vec4(position, 1.0); shade = colour; }\n',
+      'vec3 normalised(vec3 v) { float l = dot(v, v); return l == 0.0 ? v : v * (1.0 / sqrt(l)); }\n' +
+      'void main() {\n' +
+      '  gl_Position = clip * vec4(position, 1.0);\n' +
+      '  if (material.z == 0.0) { shade = vec4(1.0); return; }\n' +
+      '  vec3 eye = (modelview * vec4(position, 1.0)).xyz;\n' +
+      '  vec3 n = normalMatrix * normal;\n' +
+      '  vec3 colour = sceneColour;\n' +
+      '  for (int i = 0; i < maxLights; ++i) {\n' +
+      '    if (i >= lightCount) break;\n' +
+      '    vec3 toLight = lightPosition[i];\n' +
+      '    vec3 halfVector = lightHalf[i];\n' +
+      '    float attenuation = 1.0;\n' +
+      '    if (lightSpot[i].z != 0.0) {\n' +
+      '      vec3 offset = lightPosition[i] - eye;\n' +
+      '      toLight = normalised(offset);\n' +
+      '      if (lightAttenuation[i].x != 0.0) {\n' +
+      '        float d = sqrt(dot(offset, offset));\n' +
+      '        attenuation = 1.0 / (lightAttenuation[i].y + lightAttenuation[i].z * d + lightAttenuation[i].w * d * d);\n' +
+      '      }\n' +
+      '      if (lightSpot[i].w != 0.0) {\n' +
+      '        float spotDot = -dot(toLight, lightSpotDirection[i]);\n' +
+      '        float exponent = lightSpot[i].y;\n' +
+      '        attenuation *= lightSpot[i].x < spotDot ? (exponent == 0.0 ? 1.0 : pow(abs(spotDot), exponent)) : 0.0;\n' +
+      '      }\n' +
+      '      halfVector = material.w != 0.0 ? normalised(toLight + normalised(-eye)) : normalised(toLight + vec3(0.0, 0.0, 1.0));\n' +
+      '    }\n' +
+      '    float nDotL = dot(n, toLight);\n' +
+      '    float nDotH = max(dot(n, halfVector), 0.0);\n' +
+      '    float specularFactor = 0.0;\n' +
+      '    if (nDotL > 0.0) specularFactor = material.y == 0.0 ? 1.0 : (nDotH == 0.0 ? 0.0 : pow(nDotH, material.y));\n' +
+      '    colour += attenuation * (lightAmbient[i] + max(nDotL, 0.0) * lightDiffuse[i] + specularFactor * lightSpecular[i]);\n' +
+      '  }\n' +
+      '  shade = vec4(clamp(colour, 0.0, 1.0), material.x);\n' +
+      '}\n',
       '#version 300 es\n' +
       'precision highp float;\n' +
       'in vec4 shade;\n' +
@@ -61,56 +113,51 @@ mergeInto(LibraryManager.library, {
       'void main() { fragment = shade; }\n');
     var glyph = GW.compile(gl,
       '#version 300 es\n' +
-      'layout(location = 0) in vec4 rect;\n' +
-      'layout(location = 1) in vec2 atlasOrigin;\n' +
+      'layout(location = 0) in vec2 corner;\n' +
+      'layout(location = 1) in vec2 atlasCorner;\n' +
       'layout(location = 2) in float depth;\n' +
       'layout(location = 3) in vec4 colour;\n' +
       'uniform vec2 frameSize;\n' +
-      'flat out vec4 glyphRect;\n' +
-      'flat out vec2 glyphAtlas;\n' +
-      'flat out float glyphDepth;\n' +
+      'out vec2 atlasAt;\n' +
       'flat out vec4 glyphColour;\n' +
       'void main() {\n' +
-      '  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));\n' +
-      '  vec2 at = rect.xy + corner * rect.zw;\n' +
-      '  gl_Position = vec4(at / frameSize * 2.0 - 1.0, 0.0, 1.0);\n' +
-      '  glyphRect = rect; glyphAtlas = atlasOrigin; glyphDepth = depth; glyphColour = colour;\n' +
+      '  gl_Position = vec4(corner / frameSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);\n' +
+      '  atlasAt = atlasCorner;\n' +
+      '  glyphColour = colour;\n' +
       '}\n',
       '#version 300 es\n' +
       'precision highp float;\n' +
       'uniform highp sampler2D atlas;\n' +
-      'flat in vec4 glyphRect;\n' +
-      'flat in vec2 glyphAtlas;\n' +
-      'flat in float glyphDepth;\n' +
+      'in vec2 atlasAt;\n' +
       'flat in vec4 glyphColour;\n' +
       'out vec4 fragment;\n' +
       'void main() {\n' +
-      '  ivec2 p = ivec2(floor(gl_FragCoord.xy)) - ivec2(glyphRect.xy);\n' +
-      '  if (p.x < 0 || p.y < 0 || p.x >= int(glyphRect.z) || p.y >= int(glyphRect.w)) discard;\n' +
-      '  if (texelFetch(atlas, ivec2(glyphAtlas) + p, 0).r < 0.5) discard;\n' +
+      '  if (texelFetch(atlas, ivec2(floor(atlasAt)), 0).r < 0.5) discard;\n' +
       '  fragment = glyphColour;\n' +
-      '  gl_FragDepth = glyphDepth;\n' +
       '}\n');
     if (!mesh || !glyph) return 0;
     GW.gl = gl;
     GW.meshProgram = mesh;
-    GW.meshClip = gl.getUniformLocation(mesh, 'clip');
+    GW.meshUniforms = {};
+    ['clip', 'modelview', 'normalMatrix', 'sceneColour', 'material', 'lightCount',
+     'lightAmbient', 'lightDiffuse', 'lightSpecular', 'lightPosition', 'lightHalf',
+     'lightSpotDirection', 'lightSpot', 'lightAttenuation'].forEach(function (name) {
+      GW.meshUniforms[name] = gl.getUniformLocation(mesh, name);
+    });
     GW.glyphProgram = glyph;
     GW.glyphFrameSize = gl.getUniformLocation(glyph, 'frameSize');
     GW.glyphAtlasUnit = gl.getUniformLocation(glyph, 'atlas');
-    GW.colourBuffer = gl.createBuffer();
     GW.glyphBuffer = gl.createBuffer();
 
     GW.glyphVao = gl.createVertexArray();
     gl.bindVertexArray(GW.glyphVao);
     gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
-    var stride = 11 * 4;
-    var sizes = [4, 2, 1, 4];
+    var stride = 9 * 4;
+    var sizes = [2, 2, 1, 4];
     var offset = 0;
     for (var i = 0; i < sizes.length; ++i) {
       gl.enableVertexAttribArray(i);
       gl.vertexAttribPointer(i, sizes[i], gl.FLOAT, false, stride, offset);
-      gl.vertexAttribDivisor(i, 1);
       offset += sizes[i] * 4;
     }
     gl.bindVertexArray(null);
@@ -151,35 +198,23 @@ mergeInto(LibraryManager.library, {
   },
 
   gw_mesh_create__deps: ['$GW'],
-  gw_mesh_create: function (positions, vertexCount) {
+  gw_mesh_create: function (positions, normals, vertexCount, mode) {
     var gl = GW.gl;
     if (!gl) return 0;
     var vao = gl.createVertexArray();
     gl.bindVertexArray(vao);
-    var buffer = gl.createBuffer();
-    gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(positions >> 2, (positions >> 2) + vertexCount * 3), gl.STATIC_DRAW);
-    gl.enableVertexAttribArray(0);
-    gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
-    gl.bindBuffer(gl.ARRAY_BUFFER, GW.colourBuffer);
-    gl.enableVertexAttribArray(1);
-    gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 0, 0);
+    var buffers = [];
+    [positions, normals].forEach(function (data, location) {
+      var buffer = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(data >> 2, (data >> 2) + vertexCount * 3), gl.STATIC_DRAW);
+      gl.enableVertexAttribArray(location);
+      gl.vertexAttribPointer(location, 3, gl.FLOAT, false, 0, 0);
+      buffers.push(buffer);
+    });
     gl.bindVertexArray(null);
-    GW.meshes.push({vao: vao, positions: buffer, parts: [], vertexCount: vertexCount});
+    GW.meshes.push({vao: vao, buffers: buffers, mode: mode, count: vertexCount});
     return GW.meshes.length;
-  },
-
-  gw_mesh_indices__deps: ['$GW'],
-  gw_mesh_indices: function (mesh, slot, mode, indices, count) {
-    var gl = GW.gl;
-    var m = GW.meshes[mesh - 1];
-    if (!gl || !m) return;
-    var buffer = gl.createBuffer();
-    gl.bindVertexArray(null);
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, buffer);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + count), gl.STATIC_DRAW);
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, null);
-    m.parts[slot] = {mode: mode, buffer: buffer, count: count};
   },
 
   gw_mesh_delete__deps: ['$GW'],
@@ -188,27 +223,36 @@ mergeInto(LibraryManager.library, {
     var m = GW.meshes[mesh - 1];
     if (!gl || !m) return;
     gl.deleteVertexArray(m.vao);
-    gl.deleteBuffer(m.positions);
-    m.parts.forEach(function (part) { if (part) gl.deleteBuffer(part.buffer); });
+    m.buffers.forEach(function (buffer) { gl.deleteBuffer(buffer); });
     GW.meshes[mesh - 1] = null;
   },
 
+  // Reads a ShaderLighting block (web/webgl_backend.h): its offsets, in floats.
   gw_mesh_draw__deps: ['$GW'],
-  gw_mesh_draw: function (mesh, colours, vertexCount, clipMatrix) {
+  gw_mesh_draw: function (mesh, lighting) {
     var gl = GW.gl;
     var m = GW.meshes[mesh - 1];
     if (!gl || !m) return;
+    var u = GW.meshUniforms;
+    var base = lighting >> 2;
+    function at(offset, count) { return HEAPF32.subarray(base + offset, base + offset + count); }
     gl.useProgram(GW.meshProgram);
-    gl.uniformMatrix4fv(GW.meshClip, false, HEAPF32.subarray(clipMatrix >> 2, (clipMatrix >> 2) + 16));
-    gl.bindBuffer(gl.ARRAY_BUFFER, GW.colourBuffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(colours >> 2, (colours >> 2) + vertexCount * 4), gl.STREAM_DRAW);
+    gl.uniformMatrix4fv(u.clip, false, at(0, 16));
+    gl.uniformMatrix4fv(u.modelview, false, at(16, 16));
+    gl.uniformMatrix3fv(u.normalMatrix, false, at(32, 9));
+    gl.uniform3fv(u.sceneColour, at(41, 3));
+    gl.uniform4fv(u.material, at(44, 4));
+    gl.uniform1i(u.lightCount, HEAPF32[base + 48]);
+    gl.uniform3fv(u.lightAmbient, at(49, 24));
+    gl.uniform3fv(u.lightDiffuse, at(73, 24));
+    gl.uniform3fv(u.lightSpecular, at(97, 24));
+    gl.uniform3fv(u.lightPosition, at(121, 24));
+    gl.uniform3fv(u.lightHalf, at(145, 24));
+    gl.uniform3fv(u.lightSpotDirection, at(169, 24));
+    gl.uniform4fv(u.lightSpot, at(193, 32));
+    gl.uniform4fv(u.lightAttenuation, at(225, 32));
     gl.bindVertexArray(m.vao);
-    for (var i = 0; i < m.parts.length; ++i) {
-      var part = m.parts[i];
-      if (!part) continue;
-      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, part.buffer);
-      gl.drawElements(part.mode, part.count, gl.UNSIGNED_INT, 0);
-    }
+    if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
     gl.bindVertexArray(null);
   },
 
@@ -227,9 +271,9 @@ mergeInto(LibraryManager.library, {
   },
 
   gw_glyphs_draw__deps: ['$GW'],
-  gw_glyphs_draw: function (glyphs, count) {
+  gw_glyphs_draw: function (corners, glyphCount) {
     var gl = GW.gl;
-    if (!gl || !GW.atlas || count <= 0) return;
+    if (!gl || !GW.atlas || glyphCount <= 0) return;
     var canvas = Module['canvas'];
     // Glyphs are placed in window pixels, whatever the viewport.
     gl.viewport(0, 0, canvas.width, canvas.height);
@@ -238,10 +282,10 @@ mergeInto(LibraryManager.library, {
     gl.activeTexture(gl.TEXTURE0);
     gl.bindTexture(gl.TEXTURE_2D, GW.atlas);
     gl.uniform1i(GW.glyphAtlasUnit, 0);
-    gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(glyphs >> 2, (glyphs >> 2) + count * 11), gl.STREAM_DRAW);
     gl.bindVertexArray(GW.glyphVao);
-    gl.drawArraysInstanced(gl.TRIANGLE_STRIP, 0, 4, count);
+    gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(corners >> 2, (corners >> 2) + glyphCount * 54), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, glyphCount * 6);
     gl.bindVertexArray(null);
     var v = GW.viewport;
     gl.viewport(v[0], v[1], v[2], v[3]);
