@@ -9,7 +9,11 @@ scripts/install-deps.sh --packages emscripten pcf2bdf xfonts-base xfonts-75dpi p
 
 # Debian's emscripten finds its node modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DGIRACEU_WERROR=ON "$@" >/dev/null
+# Quiet unless it fails: emcmake announces every configuration.
+if ! log=$(emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release -DGIRACEU_WERROR=ON "$@" 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 cmake --build build-web -j "$(nproc)"
 
 if [ -f web/page/assemble.py ]; then

@@ -14,8 +14,8 @@ using Vec4 = std::array<float, 4>;
 using Mat4 = std::array<float, 16>;
 
 constexpr int maxLights = 8;
-constexpr int modelviewStackDepth = 32;  // as Mesa
-constexpr int projectionStackDepth = 2;  // as Mesa
+constexpr int modelviewStackDepth = 32;   // as Mesa
+constexpr int projectionStackDepth = 32;  // as Mesa 22 (OpenGL asks for at least 2)
 
 Mat4 identityMatrix();
 Mat4 multiply(const Mat4& a, const Mat4& b);  // a * b

@@ -6,6 +6,7 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -22,7 +23,7 @@ constexpr int lastKeyCode = 255;
 
 struct Timer {
     double due;  // milliseconds on the page's clock
-    unsigned long order;
+    std::uint64_t order;
     void (*callback)(int);
     int value;
 };
@@ -44,7 +45,7 @@ struct Window {
 Window window;
 std::vector<Timer> timers;
 std::vector<Timer> dueTimers;
-unsigned long timerOrder = 0;
+std::uint64_t timerOrder = 0;
 
 int clampSide(int side) { return std::min(maxFrameSide, std::max(0, side)); }
 

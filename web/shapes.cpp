@@ -24,7 +24,7 @@ constexpr int glTriangleStrip = 0x0005;
 // freeglut indexes with 16-bit integers, which wrap past this many vertices.
 constexpr int indexRange = 65536;
 // Beyond this many vertices a shape is not drawn at all.
-constexpr long maxVertices = 1L << 22;
+constexpr std::int64_t maxVertices = std::int64_t{1} << 22;
 constexpr std::size_t cacheSize = 32;  // shapes kept on the GPU at once
 
 enum class Kind { solidSphere, wireSphere, solidCone };
@@ -44,11 +44,11 @@ struct Shape {
     std::vector<float> normals;
     std::vector<Part> parts;
     int mesh = 0;
-    unsigned long lastUse = 0;
+    std::uint64_t lastUse = 0;
 };
 
 std::vector<Shape> shapes;
-unsigned long useCounter = 0;
+std::uint64_t useCounter = 0;
 
 // sin and cos around a circle (or half of one), as freeglut tabulates them:
 // n + 1 entries, the last closing the loop; a negative n runs backwards.
@@ -78,16 +78,16 @@ void addVertex(Shape& shape, float x, float y, float z, float nx, float ny, floa
     shape.normals.insert(shape.normals.end(), {nx, ny, nz});
 }
 
-unsigned wrapped(long index) { return static_cast<unsigned>(index % indexRange); }
+unsigned wrapped(std::int64_t index) { return static_cast<unsigned>(index % indexRange); }
 
-void addIndex(Part& part, long index) { part.indices.push_back(wrapped(index)); }
+void addIndex(Part& part, std::int64_t index) { part.indices.push_back(wrapped(index)); }
 
 void endPrimitive(Part& part) { part.indices.push_back(restartIndex); }
 
 void buildSphere(Shape& shape, bool wire) {
     const int slices = shape.slices, stacks = shape.stacks;
     const float radius = shape.first;
-    const long vertexCount = static_cast<long>(slices) * (stacks - 1) + 2;
+    const std::int64_t vertexCount = static_cast<std::int64_t>(slices) * (stacks - 1) + 2;
     std::vector<float> sint1, cost1, sint2, cost2;
     circleTable(sint1, cost1, -slices, false);
     circleTable(sint2, cost2, stacks, true);
@@ -109,7 +109,7 @@ void buildSphere(Shape& shape, bool wire) {
         for (int i = 0; i < slices; ++i) {
             addIndex(meridians, 0);
             for (int j = 0; j < stacks - 1; ++j) {
-                addIndex(meridians, 1 + i + static_cast<long>(j) * slices);
+                addIndex(meridians, 1 + i + static_cast<std::int64_t>(j) * slices);
             }
             addIndex(meridians, vertexCount - 1);
             endPrimitive(meridians);
@@ -118,7 +118,7 @@ void buildSphere(Shape& shape, bool wire) {
         // and WebGL implementations without native loops need not convert it.
         Part parallels{glLineStrip, {}};
         for (int i = 0; i < stacks - 1; ++i) {
-            const long first = 1 + static_cast<long>(i) * slices;
+            const std::int64_t first = 1 + static_cast<std::int64_t>(i) * slices;
             for (int j = 0; j < slices; ++j) {
                 addIndex(parallels, first + j);
             }
@@ -140,7 +140,7 @@ void buildSphere(Shape& shape, bool wire) {
     addIndex(strips, 0);
     endPrimitive(strips);
     for (int i = 0; i < stacks - 2; ++i) {
-        const long offset = 1 + static_cast<long>(i) * slices;
+        const std::int64_t offset = 1 + static_cast<std::int64_t>(i) * slices;
         for (int j = 0; j < slices; ++j) {
             addIndex(strips, offset + j + slices);
             addIndex(strips, offset + j);
@@ -149,7 +149,7 @@ void buildSphere(Shape& shape, bool wire) {
         addIndex(strips, offset);
         endPrimitive(strips);
     }
-    const long offset = 1 + static_cast<long>(stacks - 2) * slices;
+    const std::int64_t offset = 1 + static_cast<std::int64_t>(stacks - 2) * slices;
     for (int j = 0; j < slices; ++j) {
         addIndex(strips, vertexCount - 1);
         addIndex(strips, offset + j);
@@ -195,7 +195,7 @@ void buildCone(Shape& shape) {
     addIndex(strips, 1);
     endPrimitive(strips);
     for (int i = 0; i < stacks; ++i) {
-        const long offset = 1 + static_cast<long>(i + 1) * slices;
+        const std::int64_t offset = 1 + static_cast<std::int64_t>(i + 1) * slices;
         for (int j = 0; j < slices; ++j) {
             addIndex(strips, offset + j);
             addIndex(strips, offset + j + slices);
@@ -330,7 +330,8 @@ void draw(Shape& shape) {
     gw_mesh_draw(shape.mesh, block.clip);
 }
 
-bool drawable(long slices, long stacks, long minStacks, long extraStacks) {
+bool drawable(std::int64_t slices, std::int64_t stacks, std::int64_t minStacks,
+              std::int64_t extraStacks) {
     return slices > 0 && stacks >= minStacks && slices * (stacks + extraStacks) <= maxVertices;
 }
 
