@@ -237,20 +237,34 @@ mergeInto(LibraryManager.library, {
     var base = lighting >> 2;
     function at(offset, count) { return HEAPF32.subarray(base + offset, base + offset + count); }
     gl.useProgram(GW.meshProgram);
-    gl.uniformMatrix4fv(u.clip, false, at(0, 16));
-    gl.uniformMatrix4fv(u.modelview, false, at(16, 16));
-    gl.uniformMatrix3fv(u.normalMatrix, false, at(32, 9));
-    gl.uniform3fv(u.sceneColour, at(41, 3));
-    gl.uniform4fv(u.material, at(44, 4));
-    gl.uniform1i(u.lightCount, HEAPF32[base + 48]);
-    gl.uniform3fv(u.lightAmbient, at(49, 24));
-    gl.uniform3fv(u.lightDiffuse, at(73, 24));
-    gl.uniform3fv(u.lightSpecular, at(97, 24));
-    gl.uniform3fv(u.lightPosition, at(121, 24));
-    gl.uniform3fv(u.lightHalf, at(145, 24));
-    gl.uniform3fv(u.lightSpotDirection, at(169, 24));
-    gl.uniform4fv(u.lightSpot, at(193, 32));
-    gl.uniform4fv(u.lightAttenuation, at(225, 32));
+    // Only what changed since the last draw is sent: most of a frame's
+    // draws share their lights.
+    var sent = GW.sentUniforms || (GW.sentUniforms = {});
+    function send(name, offset, count, call) {
+      var values = at(offset, count);
+      var last = sent[name];
+      if (last && last.length === count) {
+        var same = true;
+        for (var i = 0; i < count; ++i) if (last[i] !== values[i]) { same = false; break; }
+        if (same) return;
+      }
+      sent[name] = new Float32Array(values);
+      call(u[name], values);
+    }
+    send('clip', 0, 16, function (l, v) { gl.uniformMatrix4fv(l, false, v); });
+    send('modelview', 16, 16, function (l, v) { gl.uniformMatrix4fv(l, false, v); });
+    send('normalMatrix', 32, 9, function (l, v) { gl.uniformMatrix3fv(l, false, v); });
+    send('sceneColour', 41, 3, function (l, v) { gl.uniform3fv(l, v); });
+    send('material', 44, 4, function (l, v) { gl.uniform4fv(l, v); });
+    send('lightCount', 48, 1, function (l, v) { gl.uniform1i(l, v[0]); });
+    send('lightAmbient', 49, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightDiffuse', 73, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightSpecular', 97, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightPosition', 121, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightHalf', 145, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightSpotDirection', 169, 24, function (l, v) { gl.uniform3fv(l, v); });
+    send('lightSpot', 193, 32, function (l, v) { gl.uniform4fv(l, v); });
+    send('lightAttenuation', 225, 32, function (l, v) { gl.uniform4fv(l, v); });
     gl.bindVertexArray(m.vao);
     if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
     gl.bindVertexArray(null);
