@@ -12,6 +12,8 @@ packages=(
     freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxtst-dev
     # Tests
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
+    # The web edition and its tests
+    emscripten pcf2bdf xfonts-base xfonts-75dpi python3 chromium chromium-driver python3-selenium
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )

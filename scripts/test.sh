@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test twice: in the plain build, and again
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
-# start their own virtual X servers, so no display is needed.
+# start their own virtual X servers, so no display is needed. Then builds the
+# web edition and runs its tests in headless Chromium, the frame-parity test
+# against the plain build's frames included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,4 +19,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGIRACEU_SANITIZE=ON
+
+scripts/web.sh
+/usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -t tests/web
 echo "All tests passed."

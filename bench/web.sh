@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the web edition and measures it in headless Chromium with software
+# WebGL (bench/web_bench.py): page size, time to the first frame, frame rates.
+# On demand only: no test depends on it. Options go to bench/web_bench.py.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --packages chromium chromium-driver python3-selenium
+scripts/web.sh >/dev/null
+exec /usr/bin/python3 bench/web_bench.py "$@"

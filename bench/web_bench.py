@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""The web edition's figures, in headless Chromium with software WebGL.
+
+Prints, in Markdown: the size of the module and of the page (raw and gzipped),
+the time from opening the page to the end of its first frame, and the frames
+per second of the model at wireDetail 1 and 16. The browser runs with its
+frame-rate limit off, so that the rate is the edition's own rather than the
+display's. Run by bench/web.sh.
+"""
+
+import argparse
+import gzip
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+
+from browser import Browser  # noqa: E402
+
+UNCAPPED = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
+SPACE, KEY_H, MORE_DETAIL = 32, ord("h"), ord("+")
+
+# Wraps the module's animation-frame callback to count frames and to note
+# when the first one ends, in milliseconds since the page's navigation.
+PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"></head>
+<body style="margin:0">
+<canvas id="frame"></canvas>
+<script>
+window.frames = 0;
+window.firstFrameEnd = null;
+const request = window.requestAnimationFrame.bind(window);
+window.requestAnimationFrame = function (callback) {
+  return request(function (time) {
+    callback(time);
+    window.frames += 1;
+    if (window.firstFrameEnd === null) window.firstFrameEnd = performance.now();
+  });
+};
+</script>
+<script src="%s"></script>
+<script>
+createGiraceu({canvas: document.getElementById('frame'), onExit: function () {}})
+  .then(function (module) { window.giraceu = module; });
+</script>
+</body></html>
+"""
+
+
+def sizes(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return len(data), len(gzip.compress(data, 9))
+
+
+def first_frame_ms(page):
+    with Browser(1000, 800, UNCAPPED) as browser:
+        browser.open(page)
+        browser.wait_for("window.firstFrameEnd !== null")
+        return browser.run("return window.firstFrameEnd;")
+
+
+def frame_rate(page, detail, warm_up, seconds):
+    with Browser(1000, 800, UNCAPPED) as browser:
+        browser.open(page)
+        browser.wait_for("!!window.giraceu")
+        for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
+            browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
+        time.sleep(warm_up)
+        start_frames = browser.run("return window.frames;")
+        start = time.monotonic()
+        time.sleep(seconds)
+        frames = browser.run("return window.frames;") - start_frames
+        return frames / (time.monotonic() - start)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build-web"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--seconds", type=float, default=3.0)
+    parser.add_argument("--warm-up", type=float, default=1.0)
+    args = parser.parse_args()
+
+    module = os.path.join(args.build, "giraceu.js")
+    work = tempfile.mkdtemp(prefix="giraceu-web-bench-")
+    page = os.path.join(work, "bench.html")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(PAGE % ("file://" + module))
+
+    print("| File | bytes | gzipped bytes |")
+    print("|---|---:|---:|")
+    for name in ("giraceu.js", "giraceu.html"):
+        path = os.path.join(args.build, name)
+        if os.path.exists(path):
+            raw, packed = sizes(path)
+            print(f"| {name} | {raw:,} | {packed:,} |")
+    print()
+
+    starts = [first_frame_ms(page) for _ in range(args.runs)]
+    print(f"Opening the page to the end of the first frame: {statistics.median(starts):.0f} ms "
+          f"(median of {args.runs})")
+    print()
+    print("| Frame | fps (median) | runs |")
+    print("|---|---:|---:|")
+    for detail in (1, 16):
+        rates = [frame_rate(page, detail, args.warm_up, args.seconds) for _ in range(args.runs)]
+        print(f"| model, wireDetail {detail} | {statistics.median(rates):.0f} | "
+              + ", ".join(f"{r:.0f}" for r in rates) + " |")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,94 @@
+// Draws every parity state with the desktop build in a real freeglut window
+// and writes each frame as a binary PPM: desktop_renderer OUTPUT_DIRECTORY.
+#include <GL/freeglut.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/callbacks.h"
+#include "app/window.h"
+#include "scene/frame.h"
+#include "tests/web/parity/parity_states.h"
+
+namespace {
+
+using namespace giraceu;
+
+constexpr int settleEvents = 20;      // loop passes that let the server catch up
+constexpr int resizeAttempts = 2000;  // loop passes to wait for a new size
+constexpr int framesPerState = 2;     // the second sees where the first put the spotlight
+
+void ignoreWarning(const char*, va_list) {}
+void displayNothing() {}
+
+void resizeTo(int width, int height) {
+    if (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height) {
+        glutReshapeWindow(width, height);
+        for (int i = 0; i < resizeAttempts && (glutGet(GLUT_WINDOW_WIDTH) != width ||
+                                               glutGet(GLUT_WINDOW_HEIGHT) != height);
+             ++i) {
+            glutMainLoopEvent();
+        }
+    }
+    onReshape(width, height);
+}
+
+bool writeFrame(const std::string& path, int width, int height) {
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    // OpenGL's rows run from the bottom; the image's from the top.
+    for (int row = height - 1; row >= 0; --row) {
+        std::fwrite(&rgb[static_cast<std::size_t>(row) * width * 3], 1,
+                    static_cast<std::size_t>(width) * 3, file);
+    }
+    return std::fclose(file) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    const std::string directory = argv[1];
+    int glutArgc = 1;
+    glutInitWarningFunc(ignoreWarning);
+    glutInit(&glutArgc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowPosition(windowX, windowY);
+    glutInitWindowSize(simulation.windowWidth, simulation.windowHeight);
+    glutCreateWindow(windowTitle);
+    initGraphics();
+    glutDisplayFunc(displayNothing);
+    for (int i = 0; i < settleEvents; ++i) {
+        glutMainLoopEvent();
+    }
+    onReshape(simulation.windowWidth, simulation.windowHeight);
+
+    for (const parity::ParityState& entry : parity::parityStates()) {
+        resizeTo(entry.state.windowWidth, entry.state.windowHeight);
+        simulation = entry.state;
+        for (int frame = 0; frame < framesPerState; ++frame) {
+            drawFrame(simulation);
+            glFinish();
+            if (frame + 1 == framesPerState &&
+                !writeFrame(directory + "/" + entry.name + ".ppm", simulation.windowWidth,
+                            simulation.windowHeight)) {
+                std::fprintf(stderr, "cannot write %s\n", entry.name);
+                return 1;
+            }
+            glutSwapBuffers();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,140 @@
+"""The web module's contract with its page, in headless Chromium.
+
+The module is started as the page starts it, createGiraceu({canvas, onExit}),
+and driven only through its exported functions: Esc ends it quietly, a
+browser without WebGL 2 gets a module that neither throws nor prints, and
+every drawn frame advances the clock by exactly one tick.
+"""
+
+import os
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+sys.path.insert(0, os.path.dirname(HERE))
+
+from browser import Browser  # noqa: E402
+
+WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
+ESC, SPACE = 27, 32
+KEY_H = ord("h")
+
+# Counts the animation frames the module asks for, and lets a test hide WebGL 2.
+PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"></head>
+<body style="margin:0">
+<canvas id="frame"></canvas>
+<script>
+window.frameRequests = 0;
+const request = window.requestAnimationFrame.bind(window);
+window.requestAnimationFrame = function (callback) {
+  window.frameRequests += 1;
+  return request(callback);
+};
+if (%(hide_webgl2)s) {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, options) {
+    return kind === 'webgl2' ? null : getContext.call(this, kind, options);
+  };
+}
+window.exits = [];
+</script>
+<script src="%(module)s"></script>
+<script>
+createGiraceu({canvas: document.getElementById('frame'),
+               onExit: function (status) { window.exits.push(status); }})
+  .then(function (module) { window.giraceu = module; });
+</script>
+</body></html>
+"""
+
+# Samples the clock from the page's own animation frames, which run after
+# the module's in every frame.
+SAMPLE_TICKS = """
+const done = arguments[arguments.length - 1];
+const frames = arguments[0];
+const M = window.giraceu;
+let seen = 0, first = null;
+function sample() {
+  if (seen === 0) first = M._giraceu_parity_spin_angle();
+  if (seen === frames) { done([first, M._giraceu_parity_spin_angle()]); return; }
+  seen += 1;
+  requestAnimationFrame(sample);
+}
+requestAnimationFrame(sample);
+"""
+
+
+class ModuleTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="giraceu-module-")
+        self.browser = None
+
+    def tearDown(self):
+        if self.browser:
+            self.browser.quit()
+
+    def start(self, module="giraceu.js", hide_webgl2=False):
+        path = os.path.join(WEB_BUILD, module)
+        self.assertTrue(os.path.exists(path), path + " is missing: run scripts/web.sh")
+        page = os.path.join(self.work, "module.html")
+        with open(page, "w", encoding="utf-8") as f:
+            f.write(PAGE % {"module": "file://" + path,
+                            "hide_webgl2": "true" if hide_webgl2 else "false"})
+        self.browser = Browser(1000, 800)
+        self.browser.open(page)
+        self.browser.wait_for("!!window.giraceu")
+        self.browser.wait_for("window.frameRequests > 3")
+
+    def key(self, code):
+        self.browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
+
+    def test_escape_ends_the_program_once_and_stops_its_frames(self):
+        self.start()
+        for code in (SPACE, KEY_H, ESC):
+            self.key(code)
+        self.assertEqual(self.browser.run("return window.exits;"), [0])
+        requests = self.browser.run("return window.frameRequests;")
+        # Nothing runs any more, whatever the page still sends.
+        self.key(KEY_H)
+        self.browser.run("window.giraceu._giraceu_pointer(10, 10);"
+                         "window.giraceu._giraceu_reshape(640, 480);")
+        time.sleep(0.3)
+        self.assertEqual(self.browser.run("return window.frameRequests;"), requests)
+        self.assertEqual(self.browser.run("return window.exits;"), [0])
+        self.assertEqual(self.browser.console(), [])
+
+    def test_without_webgl2_the_module_neither_throws_nor_prints(self):
+        self.start(hide_webgl2=True)
+        self.browser.run("const M = window.giraceu;"
+                         "M._giraceu_key(32); M._giraceu_key(104); M._giraceu_pointer(400, 300);"
+                         "M._giraceu_reshape(1000, 500);")
+        time.sleep(0.3)
+        self.key(ESC)
+        self.assertEqual(self.browser.run("return window.exits;"), [0])
+        self.assertEqual(self.browser.console(), [])
+
+    def test_every_drawn_frame_advances_the_clock_by_one_tick(self):
+        self.start(module="giraceu_parity.js")
+        for code in (SPACE, KEY_H):  # the introduction, then help, then the model
+            self.key(code)
+        self.browser.wait_for("window.giraceu._giraceu_parity_spin_angle() > 2")
+        frames = 60
+        first, last = self.browser.driver.execute_async_script(SAMPLE_TICKS, frames)
+        self.assertEqual(last - first, frames)
+
+    def test_a_reshape_sizes_the_drawing_buffer(self):
+        self.start()
+        self.assertEqual(self.browser.run(
+            "const c = window.giraceu.canvas; return [c.width, c.height];"), [800, 600])
+        self.browser.run("window.giraceu._giraceu_reshape(1000, 500);")
+        self.assertEqual(self.browser.run(
+            "const c = window.giraceu.canvas; return [c.width, c.height];"), [1000, 500])
+        self.assertEqual(self.browser.console(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,187 @@
+// GLUT's window, callbacks and loop for the web edition. The browser's
+// animation frames drive the loop; input arrives through the exported
+// giraceu_input_* functions, which the page's own listeners call.
+#include <GL/freeglut.h>
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "web/context.h"
+#include "web/webgl_backend.h"
+
+namespace {
+
+using giraceu::web::context;
+
+constexpr int maxFrameSide = 16384;  // pixels; larger sizes are clamped
+constexpr int firstKeyCode = 1;
+constexpr int lastKeyCode = 255;
+
+struct Timer {
+    double due;  // milliseconds on the page's clock
+    std::uint64_t order;
+    void (*callback)(int);
+    int value;
+};
+
+struct Window {
+    void (*display)() = nullptr;
+    void (*reshape)(int, int) = nullptr;
+    void (*keyboard)(unsigned char, int, int) = nullptr;
+    void (*passiveMotion)(int, int) = nullptr;
+    int width = 300;   // freeglut's default window size, in pixels
+    int height = 300;  // pixels
+    int pointerX = 0;
+    int pointerY = 0;
+    bool redisplay = false;
+    bool reshapePending = false;
+    bool stopped = false;
+};
+
+Window window;
+std::vector<Timer> timers;
+std::vector<Timer> dueTimers;
+std::uint64_t timerOrder = 0;
+
+int clampSide(int side) { return std::min(maxFrameSide, std::max(0, side)); }
+
+// Once the program calls exit, no callback runs again.
+void stopAtExit() {
+    window.stopped = true;
+    gw_stop_loop();
+}
+
+void setFrameSize(int width, int height) {
+    window.width = width;
+    window.height = height;
+    auto& c = context();
+    c.frameWidth = width;
+    c.frameHeight = height;
+    c.pipeline.setFramebufferHeight(height);
+}
+
+void reshape() {
+    if (window.reshape != nullptr) {
+        window.reshape(window.width, window.height);
+    } else {
+        glViewport(0, 0, window.width, window.height);
+    }
+    window.redisplay = true;
+}
+
+}  // namespace
+
+extern "C" {
+
+void glutInit(int*, char**) { std::atexit(stopAtExit); }
+void glutInitDisplayMode(unsigned int) {}
+void glutInitWindowPosition(int, int) {}
+
+void glutInitWindowSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        window.width = clampSide(width);
+        window.height = clampSide(height);
+    }
+}
+
+// The web edition has nothing to warn about.
+void glutInitWarningFunc(void (*)(const char*, va_list)) {}
+
+int glutCreateWindow(const char*) {
+    setFrameSize(window.width, window.height);
+    // Without a context every drawing call does nothing: the page checks for
+    // WebGL 2 before it starts the program.
+    if (gw_open(window.width, window.height) != 0) {
+        giraceu::web::uploadFontAtlas();
+    }
+    context().pipeline.viewport(0, 0, window.width, window.height);
+    // As on the desktop, a new window is reshaped and drawn at once.
+    window.reshapePending = true;
+    window.redisplay = true;
+    return 1;
+}
+
+void glutDisplayFunc(void (*callback)(void)) { window.display = callback; }
+void glutReshapeFunc(void (*callback)(int, int)) { window.reshape = callback; }
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) { window.keyboard = callback; }
+void glutPassiveMotionFunc(void (*callback)(int, int)) { window.passiveMotion = callback; }
+
+void glutTimerFunc(unsigned int milliseconds, void (*callback)(int), int value) {
+    timers.push_back({emscripten_get_now() + milliseconds, timerOrder++, callback, value});
+}
+
+void glutPostRedisplay(void) { window.redisplay = true; }
+
+void glutSwapBuffers(void) { context().flushGlyphs(); }
+
+void glutMainLoop(void) {
+    gw_start_loop();
+    // Leaves main without ending the program; the frames carry on.
+    emscripten_unwind_to_js_event_loop();
+}
+
+// One pass of the loop: the timers due when the frame starts, earliest first
+// (those they arm wait for the next frame), then the frame if one was asked for.
+EMSCRIPTEN_KEEPALIVE void giraceu_frame(void) {
+    if (window.stopped) {
+        return;
+    }
+    if (window.reshapePending) {
+        window.reshapePending = false;
+        reshape();
+    }
+    const double now = emscripten_get_now();
+    dueTimers.clear();
+    auto notDue = std::stable_partition(timers.begin(), timers.end(),
+                                        [now](const Timer& t) { return t.due <= now; });
+    dueTimers.assign(timers.begin(), notDue);
+    timers.erase(timers.begin(), notDue);
+    std::stable_sort(dueTimers.begin(), dueTimers.end(), [](const Timer& a, const Timer& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    });
+    for (const Timer& timer : dueTimers) {
+        if (window.stopped) {
+            return;
+        }
+        timer.callback(timer.value);
+    }
+    if (window.redisplay && window.display != nullptr && !window.stopped) {
+        window.redisplay = false;
+        window.display();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void giraceu_input_key(int code) {
+    if (window.stopped || code < firstKeyCode || code > lastKeyCode) {
+        return;
+    }
+    if (window.keyboard != nullptr) {
+        window.keyboard(static_cast<unsigned char>(code), window.pointerX, window.pointerY);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void giraceu_input_pointer(int x, int y) {
+    if (window.stopped) {
+        return;
+    }
+    window.pointerX = x;
+    window.pointerY = y;
+    if (window.passiveMotion != nullptr) {
+        window.passiveMotion(x, y);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void giraceu_input_reshape(int width, int height) {
+    if (window.stopped) {
+        return;
+    }
+    setFrameSize(clampSide(width), clampSide(height));
+    gw_resize(window.width, window.height);
+    reshape();
+}
+
+}  // extern "C"

@@ -1,0 +1,14 @@
+// The part of GLU that the program calls, for the web edition.
+#pragma once
+
+#include <GL/gl.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
+
+#ifdef __cplusplus
+}
+#endif
