@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's entry points: thin adapters from GLUT events to the model.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-key commands, as a pure function of the state: no toolkit calls.
 #pragma once
 

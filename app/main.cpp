@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Giraceu: an interactive model of the Copernican account of the Earth's
 // motions. The Earth spins on its tilted axis, an orb carries it around the
 // Sun, and a counter-turn keeps its axis parallel to itself; the Moon circles

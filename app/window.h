@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: its first placement, the fixed OpenGL state, and the
 // perspective projection and viewport that follow its size.
 #pragma once

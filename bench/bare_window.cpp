@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least freeglut program that opens the program's window: the same
 // display mode, place, size and title, a frame that only clears and swaps,
 // and a 1 ms timer that asks for the next frame, as the program's clock does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the benchmark's programs on the current X display and prints a table.
 
 Every timed figure is the median of several runs, and the runs of all scenes

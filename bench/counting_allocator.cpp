@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting allocator: every malloc of the process passes through here, and
 // the ones called straight from this executable (the program's own code) are
 // counted apart. Forwarding to glibc's entry points keeps one heap.

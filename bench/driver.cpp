@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark's driver: the program's own callbacks on the real toolkit,
 // started on one page or with one wire detail, counting frames, clock ticks
 // and allocations. Prints "name value" lines for bench/bench.py.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into an unchanged program: notes the moment its first frame has
 // been swapped and its peak resident memory after GIRACEU_PROBE_FRAMES
 // frames, writes both to the file GIRACEU_PROBE_OUT and ends the process.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark and runs it on a private virtual X server with Mesa's
 # software renderer (llvmpipe), printing a table of medians and drawing the
 # plot docs/images/frame-cost.png. On demand only: no test depends on it.

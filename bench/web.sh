@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web edition and measures it in headless Chromium with software
 # WebGL (bench/web_bench.py): page size, time to the first frame, frame rates.
 # On demand only: no test depends on it. Options go to bench/web_bench.py.

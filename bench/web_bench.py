@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web edition's figures, in headless Chromium with software WebGL.
 
 Prints, in Markdown: the size of the module and of the page (raw and gzipped),

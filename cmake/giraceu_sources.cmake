@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's source files, relative to the repository's root. The desktop
 # build and the web build (web/CMakeLists.txt) both take them from here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon, the Earth on its tilted axis lit by the Sun, with
 // the scene's own drawers, and writes it as a PAM image with transparency.
 // Usage: giraceu_icon OUTPUT.pam (on an X display; scripts/icons.sh runs it).

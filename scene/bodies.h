@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three bodies, the two crystalline orbs and the Earth's axis. Each
 // drawer sets its own material and leaves the matrix as it found it, but for
 // drawAxis, whose turns its caller contains.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of one frame: the introduction page, the help page, or the
 // model with its status line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions of the model's numbers into the 32-bit floats that OpenGL takes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lights of every frame. Light 0 only adds an ambient term; light 1 is the
 // Sun's spotlight, aimed along the orbit frame's +X axis at the Earth.
 #pragma once

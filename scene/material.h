@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Front-face material properties. Every colour on screen comes from one of
 // these under lighting, text included.
 #pragma once

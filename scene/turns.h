@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns shared by the scene's and the introduction's drawings, in degrees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credit lines that the introduction and the help page share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The introduction page: the title between two spinning globes, and a page of
 // text about the Copernican model and its three motions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of text over the model: title, elapsed days, and the help key.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap text at eye-space positions, and what every screen writes with.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's icon with its own scene code on a virtual X server and
 # writes the PNG sizes of the hicolor theme under data/icons/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need,
 # skipping those already present. Runs apt-get through sudo when not root.
 #   install-deps.sh                   everything the tests need

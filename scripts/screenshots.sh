@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the real program on a virtual X server:
 # the introduction page, the help page and the model, into docs/images/.
 set -euo pipefail

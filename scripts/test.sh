@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and runs every test twice: in the plain build, and again
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
 # start their own virtual X servers, so no display is needed. Then builds the

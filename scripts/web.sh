@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web edition: installs what is missing, compiles the program to
 # WebAssembly in build-web/giraceu.js, assembles the page when the page's
 # assembler is present, and prints the page's path as its last line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's clock: one fixed step of every motion per tick.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free camera: the cached view vector, the walking moves and the turning
 // rates that the pointer sets. Angles in degrees, lengths in scene units.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of everything that changes while the model runs, and the
 // model's fixed constants. Plain data: nothing here talks to OpenGL or GLUT.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private virtual X server (no window manager) that is
 # started for it and stopped after it. The command's exit status is returned.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap fonts of the web edition, made at build time from the X11 fonts
 // that freeglut's own were taken from (web/tools/make_font_tables.py).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GLUT's window, callbacks and loop for the web edition. The browser's
 // animation frames drive the loop; input arrives through the exported
 // giraceu_input_* functions, which the page's own listeners call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's entry points. When the program ends (Esc), the runtime throws
 // its exit status through the caller; it is caught here, so that the page
 // sees only onExit, and later calls do nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser side of the web edition: WebGL 2 calls and the frame loop.
 // The program's OpenGL 1.x state lives in C++ (web/*.cpp); this file only
 // draws what it is handed.

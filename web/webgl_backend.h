@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the web edition asks of the browser: a WebGL 2 context on the page's
 // canvas, buffers of shapes drawn with per-vertex colours, glyphs from one
 // texture, and the frame loop. Implemented in web/webgl.js; every function

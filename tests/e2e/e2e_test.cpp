@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program as its users meet it: started on its own virtual X server,
 // driven by real key presses and pointer motion, judged by screenshots.
 #include <gtest/gtest.h>

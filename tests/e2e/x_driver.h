@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real program from outside: a private Xvfb server, the program as
 // a child process, real input through XTEST and screenshots with XGetImage.
 // The driver never creates a GL context, so it may start processes freely.

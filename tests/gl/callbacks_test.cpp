@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each of the program's callbacks asks of the toolkit: a redisplay, a
 // timer, a buffer swap or the end of the process. The toolkit's calls are
 // wrapped at link time (ld --wrap) and counted here; redisplays and timers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each frame hands the toolkit, recorded at every sphere and cone: the
 // modelview matrix, the material, the lights and the mesh. The expected
 // transforms are composed here from the model's sequence of turns and

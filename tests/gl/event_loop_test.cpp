@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock under the toolkit's real event loop: the program's callbacks are
 // registered and the loop is pumped here, one pass at a time.
 #include <GL/freeglut.h>

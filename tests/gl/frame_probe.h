@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back a composed frame: colours and depths of the whole back
 // buffer, and where the reset camera's projection puts a point of the scene.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a frame leaves in OpenGL's state, read back with glGet.
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lights, materials and meshes of every frame, against the model's tables:
 // the lights read back with glGetLightfv after a frame, each shape's
 // material and mesh as the toolkit received them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of the model composed in a real window and read back.
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, run up to the toolkit's event loop: the entry
 // point is compiled under another name into this test, the toolkit's set-up
 // calls are logged on their way to freeglut (ld --wrap), and the loop itself

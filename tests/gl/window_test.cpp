@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the toolkit made it, and the projection that reshaping sets.
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title that the X server holds for the current GL window. Kept apart:
 // Xlib's macros (None, Bool) clash with GoogleTest.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long seeded streams of hostile events through the real callbacks: every key
 // code, pointer positions far outside the window, degenerate and huge
 // reshapes, clock ticks, and frames of every page drawn in the real window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure clock run for a billion ticks, far longer than any lesson, at the
 // first speed and at a speed of thousands of degrees a tick: to the last
 // tick every motion keeps its exact step and the day count stays exact.

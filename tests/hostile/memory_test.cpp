@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hundred thousand real frames of the running model: the resident memory
 // after them is what it was after a warm-up.
 #include <GL/freeglut.h>

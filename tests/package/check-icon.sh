@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the icon with giraceu_icon and checks it against the committed one, so
 # that a change to the scene's drawers cannot leave data/icons/ stale unseen.
 # Usage: check-icon.sh ICON_TOOL SOURCE_DIR SCRATCH_DIR

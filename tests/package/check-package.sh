@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch root, checks what it
 # installs, starts the installed program on a virtual X server up to its first
 # frame, checks the licence, and runs lintian on the package.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a giraceu binary on the current display, waits for its window and
 # for a first frame that shows more than the background, then ends it with
 # Esc and checks that it printed nothing and exited with status 0.

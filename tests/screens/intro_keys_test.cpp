@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the introduction page is left. Arrow and function keys reach no
 // callback at all (none is registered for them), so only the keyboard
 // callback's bytes and the clock can act on the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line of text on the introduction, the help page and the status
 // line, as the toolkit receives it glyph by glyph: where its raster position
 // lands in the window, at what depth, in which font, with which material.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back whole frames and projecting eye-space points, for the tests of
 // the screens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record of what a frame hands the toolkit: every sphere, cone and glyph,
 // with the modelview matrix, the material and the lights in force at that
 // moment. A test binary links it with the toolkit's shape and glyph calls

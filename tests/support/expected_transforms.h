@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transforms that a test expects, composed here from first principles:
 // rotations as glRotate defines them, translations, and their products, in
 // OpenGL's column-major layout. Nothing of the program's own is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One real freeglut window on the test's virtual X server, shared by every
 // test of a binary, and helpers to read back what a frame drew.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes (introduction, help, scene) and the clock's chain of timers, with
 // the toolkit's one-shot timers modelled by a count of pending ticks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field-by-field comparison of two state records, so that a test can say
 // "this changed and nothing else" and a failure names the fields.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Headless Chromium for the web edition's tests, driven through ChromeDriver.
 
 WebGL runs in software (SwiftShader). The browser is kept off the network:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web edition as one HTML file that opens from the file system.
 
     assemble.py IN_JS OUT_HTML

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web edition: starts the program on the canvas and hands
 // it every key press, button press, pointer motion and touch, in the program's
 // own terms (a key's byte, a position in frame pixels). The program draws; the

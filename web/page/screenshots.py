@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the README's pictures of the web edition, in headless Chromium.
 
     screenshots.py [PAGE [OUT_DIR]]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web edition's glyph tables (C++) from the X11 bitmap fonts.
 
 usage: make_font_tables.py OUTPUT.cpp NAME=FONT.pcf.gz ...

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The one-file page's assembly, with small modules written here in place of
 the program: what the module holds reaches the browser whole, and a module
 that cannot start leaves a message rather than a blank page."""

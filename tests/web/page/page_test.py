@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web page driven as a person would: keys, buttons, the pointer, touch,
 screen sizes, the end and the restart, offline, and a browser without WebGL 2."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Driving the web page as a person would, in headless Chromium.
 
 Keys go in as real key events and presses as real mouse and touch events,

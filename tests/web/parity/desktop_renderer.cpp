@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every parity state with the desktop build in a real freeglut window
 // and writes each frame as a binary PPM: desktop_renderer OUTPUT_DIRECTORY.
 #include <GL/freeglut.h>

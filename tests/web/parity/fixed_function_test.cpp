@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition's CPU pipeline (web/fixed_function.h) against Mesa itself:
 // the same calls go to both, and the matrices, stack depths, raster
 // positions and lit raster colours they leave must agree.

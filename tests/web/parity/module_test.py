@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web module's contract with its page, in headless Chromium.
 
 The module is started as the page starts it, createGiraceu({canvas, onExit}),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test-only entry points of the web build's parity variant: put the running
 // program into a listed state and draw it, as the desktop renderer does, and
 // read the clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The states that the desktop and the web editions must draw alike, in the
 // order both draw them: each side composes every state's frame twice in one
 // process, so the lights that persist from frame to frame match too.

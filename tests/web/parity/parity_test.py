@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Frame parity: the web edition draws the desktop's frames.
 
 Every state of parity_states.h is drawn by the desktop build (a freeglut

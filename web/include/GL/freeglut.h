@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of GLUT (as freeglut 3.4 has it) that the program calls, for the
 // web edition: the window, the callbacks and the loop, the bitmap fonts and
 // the round shapes.

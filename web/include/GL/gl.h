@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of OpenGL 1.x that the program calls, for the web edition. The
 // browser build puts this directory before the system's, so the program's
 // #include <GL/gl.h> lands here; web/*.cpp implement it on WebGL 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of GLU that the program calls, for the web edition.
 #pragma once
 
