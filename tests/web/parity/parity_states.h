@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "simulation/clock.h"
 #include "simulation/simulation_state.h"
 
 namespace giraceu::parity {
@@ -19,11 +20,12 @@ struct ParityState {
 inline SimulationState midYear() {
     SimulationState s;
     s.introActive = 0;
-    s.spinAngle = 180.0f * 360.0f + 77.0f;
-    s.moonAngle = s.spinAngle / 29.5f;
-    s.orbitAngle = 180.0f;
-    s.precessionAngle = 180.0f;
-    s.dayDegree = 78;
+    // A tick at speed 0 derives every angle from the count, as the clock does.
+    s.spinHalfDegrees = (180 * degreesPerDay + 77) * halfDegreesPerDegree;
+    s.speed = 0.0f;
+    advanceClock(s);
+    s.speed = initialSpeed;
+    s.tickPending = 0;
     return s;
 }
 
