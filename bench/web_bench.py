@@ -20,18 +20,14 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import Browser  # noqa: E402
+from browser import Browser, write_module_page  # noqa: E402
 
 UNCAPPED = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 SPACE, KEY_H, MORE_DETAIL = 32, ord("h"), ord("+")
 
 # Wraps the module's animation-frame callback to count frames and to note
 # when the first one ends, in milliseconds since the page's navigation.
-PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"></head>
-<body style="margin:0">
-<canvas id="frame"></canvas>
-<script>
+PRELUDE = """
 window.frames = 0;
 window.firstFrameEnd = null;
 const request = window.requestAnimationFrame.bind(window);
@@ -42,13 +38,6 @@ window.requestAnimationFrame = function (callback) {
     if (window.firstFrameEnd === null) window.firstFrameEnd = performance.now();
   });
 };
-</script>
-<script src="%s"></script>
-<script>
-createGiraceu({canvas: document.getElementById('frame'), onExit: function () {}})
-  .then(function (module) { window.giraceu = module; });
-</script>
-</body></html>
 """
 
 
@@ -90,8 +79,7 @@ def main():
     module = os.path.join(args.build, "giraceu.js")
     work = tempfile.mkdtemp(prefix="giraceu-web-bench-")
     page = os.path.join(work, "bench.html")
-    with open(page, "w", encoding="utf-8") as f:
-        f.write(PAGE % ("file://" + module))
+    write_module_page(page, module, prelude=PRELUDE)
 
     print("| File | bytes | gzipped bytes |")
     print("|---|---:|---:|")

@@ -29,6 +29,31 @@ CHROMIUM_FLAGS = [
 ]
 
 
+BARE_MODULE_PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"></head>
+<body style="margin:0">
+<canvas id="frame"></canvas>
+<script>
+%(prelude)s
+</script>
+<script src="%(module)s"></script>
+<script>
+createGiraceu({canvas: document.getElementById('frame'), onExit: %(on_exit)s})
+  .then(function (module) { window.giraceu = module; });
+</script>
+</body></html>
+"""
+
+
+def write_module_page(path, module, prelude="", on_exit="function () {}"):
+    """Writes a page with nothing but a canvas and the module, started on it
+    after the test's own script; window.giraceu is the module once it runs."""
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(BARE_MODULE_PAGE % {"prelude": prelude, "on_exit": on_exit,
+                                    "module": "file://" + os.path.abspath(module)})
+    return path
+
+
 def find_chromium():
     """The browser named by $CHROMIUM, or the first chromium on PATH."""
     for candidate in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser"):

@@ -17,39 +17,27 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import Browser  # noqa: E402
+from browser import Browser, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC, SPACE = 27, 32
 KEY_H = ord("h")
 
 # Counts the animation frames the module asks for, and lets a test hide WebGL 2.
-PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"></head>
-<body style="margin:0">
-<canvas id="frame"></canvas>
-<script>
+PRELUDE = """
 window.frameRequests = 0;
 const request = window.requestAnimationFrame.bind(window);
 window.requestAnimationFrame = function (callback) {
   window.frameRequests += 1;
   return request(callback);
 };
-if (%(hide_webgl2)s) {
+if (%s) {
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (kind, options) {
     return kind === 'webgl2' ? null : getContext.call(this, kind, options);
   };
 }
 window.exits = [];
-</script>
-<script src="%(module)s"></script>
-<script>
-createGiraceu({canvas: document.getElementById('frame'),
-               onExit: function (status) { window.exits.push(status); }})
-  .then(function (module) { window.giraceu = module; });
-</script>
-</body></html>
 """
 
 # Samples the clock from the page's own animation frames, which run after
@@ -81,10 +69,10 @@ class ModuleTest(unittest.TestCase):
     def start(self, module="giraceu.js", hide_webgl2=False):
         path = os.path.join(WEB_BUILD, module)
         self.assertTrue(os.path.exists(path), path + " is missing: run scripts/web.sh")
-        page = os.path.join(self.work, "module.html")
-        with open(page, "w", encoding="utf-8") as f:
-            f.write(PAGE % {"module": "file://" + path,
-                            "hide_webgl2": "true" if hide_webgl2 else "false"})
+        page = write_module_page(
+            os.path.join(self.work, "module.html"), path,
+            prelude=PRELUDE % ("true" if hide_webgl2 else "false"),
+            on_exit="function (status) { window.exits.push(status); }")
         self.browser = Browser(1000, 800)
         self.browser.open(page)
         self.browser.wait_for("!!window.giraceu")

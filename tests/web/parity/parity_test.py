@@ -26,7 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import Browser  # noqa: E402
+from browser import Browser, write_module_page  # noqa: E402
 
 TOLERANCE = 8  # levels of 255, per channel
 MAX_MISMATCH = 0.005  # share of a frame's pixels
@@ -145,17 +145,6 @@ for (let i = 0; i < rgb.length; i += 0x8000) {
 return [width, height, btoa(text)];
 """
 
-PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"></head>
-<body style="margin:0">
-<canvas id="frame"></canvas>
-<script src="%s"></script>
-<script>
-createGiraceu({canvas: document.getElementById('frame'), onExit: function () {}})
-  .then(function (module) { window.giraceu = module; });
-</script>
-</body></html>
-"""
 
 
 class FrameParityTest(unittest.TestCase):
@@ -172,9 +161,7 @@ class FrameParityTest(unittest.TestCase):
         os.mkdir(cls.desktop_dir)
         subprocess.run([os.path.join(ROOT, "tests", "run-on-xvfb.sh"), RENDERER,
                         cls.desktop_dir], check=True, timeout=300)
-        page = os.path.join(cls.work, "parity.html")
-        with open(page, "w", encoding="utf-8") as f:
-            f.write(PAGE % ("file://" + os.path.abspath(module)))
+        page = write_module_page(os.path.join(cls.work, "parity.html"), module)
         cls.browser = Browser(1100, 700)
         cls.browser.open(page)
         cls.browser.wait_for("!!window.giraceu")
