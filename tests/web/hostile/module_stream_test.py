@@ -71,10 +71,15 @@ const NO_KEYS = [-1, 256, 283, 1000, INT_MAX, INT_MIN, -27, 2 ** 32 + 27, 2 ** 4
 const COORDINATES = [0, 1, -1, 399, 400, 401, 300, 799, 800, 65535, -65536, INT_MAX,
                      INT_MIN, -INT_MAX, 2 ** 32, 2 ** 32 + 400, 1e20, -1e20, 0.5,
                      Infinity, -Infinity, NaN];
-const SIDES = [0, 1, 2, 3, 600, 800, 1000, 4096, 16384, 16385, 65536, INT_MAX, -1,
-               INT_MIN, 2 ** 32 + 1, 1e12, NaN, Infinity];
+const SIDES = [0, 1, 2, 3, 600, 800, 1000, -1, INT_MIN, -Infinity, NaN];
+// Huge frames are slow to draw in software: rare in the stream, and one
+// frame at the largest size on purpose, half-way.
+const HUGE_SIDES = [4096, 16384, 16385, 65536, INT_MAX, 2 ** 32 + 1, 1e12, Infinity];
 function coordinate() { return random() < 0.5 ? pick(COORDINATES) : Math.floor(random() * 2000) - 600; }
-function side() { return random() < 0.6 ? pick(SIDES) : Math.floor(random() * 1200); }
+function side() {
+  const r = random();
+  return r < 0.02 ? pick(HUGE_SIDES) : r < 0.5 ? pick(SIDES) : Math.floor(random() * 1200);
+}
 function key() {
   if (random() < 0.1) return pick(NO_KEYS);
   const code = Math.floor(random() * 256);
@@ -82,6 +87,7 @@ function key() {
 }
 const errors = [];
 let sent = 0;
+let hugeSent = false;
 const clearsBefore = window.clears;
 function call(name, ...args) {
   try { M[name](...args); } catch (e) { errors.push(name + '(' + args + '): ' + e); }
@@ -92,6 +98,10 @@ function batch() {
     if (r < 0.6) call('_giraceu_key', key());
     else if (r < 0.9) call('_giraceu_pointer', coordinate(), coordinate());
     else call('_giraceu_reshape', side(), side());
+  }
+  if (!hugeSent && sent >= total / 2) {
+    hugeSent = true;
+    call('_giraceu_reshape', INT_MAX, INT_MAX);
   }
   if (sent < total) requestAnimationFrame(batch);
   else done({errors: errors, clears: window.clears - clearsBefore});
