@@ -23,6 +23,8 @@
         '(Firefox, Chrome, Edge ou Safari).';
 
     const endedNote = document.getElementById('ended');
+    const endedByEscape = document.getElementById('ended-escape');
+    const endedByLoss = document.getElementById('ended-lost');
     const restartButton = document.getElementById('restart');
     const unavailableNote = document.getElementById('unavailable');
     const commandButtons = Array.from(document.querySelectorAll('#commands button[data-key]'));
@@ -32,6 +34,10 @@
     let program = null;
     // The finger (or pen) that steers while it touches the canvas.
     let steeringPointer = null;
+    // Whether the running program has ended, and whether the browser took its
+    // WebGL context away (then the program is ended, as by Esc).
+    let ended = false;
+    let contextLost = false;
 
     // The byte a key press gives the program, or null for keys it never sees
     // (arrows, function keys, dead keys, composition).
@@ -185,6 +191,7 @@
         target.addEventListener('pointercancel', onPointerEnd);
         target.addEventListener('lostpointercapture', onPointerEnd);
         target.addEventListener('contextmenu', (event) => event.preventDefault());
+        target.addEventListener('webglcontextlost', onContextLost);
     }
 
     function setCommandsEnabled(enabled) {
@@ -229,10 +236,24 @@
 
     function onProgramExit() {
         program = null;
+        ended = true;
         steeringPointer = null;
         setCommandsEnabled(false);
+        endedByEscape.hidden = contextLost;
+        endedByLoss.hidden = !contextLost;
         endedNote.hidden = false;
         restartButton.focus({preventScroll: true});
+    }
+
+    // With its context gone the program can draw nothing more: it is ended
+    // (at once, or as soon as it is ready) and the page offers a new start.
+    // The contexts of earlier canvases, given back on a restart, are no loss.
+    function onContextLost(event) {
+        if (event.target !== canvas || ended) {
+            return;
+        }
+        contextLost = true;
+        pressKey(KEY_ESC);
     }
 
     function start() {
@@ -249,18 +270,29 @@
         starting.then(
             (module) => {
                 program = module;
+                if (contextLost) {
+                    pressKey(KEY_ESC);
+                    return;
+                }
                 setCommandsEnabled(true);
             },
             () => showUnavailable(MESSAGE_NO_START));
     }
 
+    // Only an ended program starts again: a second press while the first
+    // restart is on its way would start a second program beside it.
     function restart() {
+        if (!ended) {
+            return;
+        }
         const fresh = canvas.cloneNode(false);
         attachCanvas(fresh);
         releaseContext(canvas);
         canvas.replaceWith(fresh);
         canvas = fresh;
         endedNote.hidden = true;
+        ended = false;
+        contextLost = false;
         canvas.focus({preventScroll: true});
         start();
     }

@@ -214,13 +214,16 @@ class Session:
     """One browser with the page open, at one viewport size."""
 
     def __init__(self, viewport=DESK_VIEWPORT, extra_flags=(), mobile=False,
-                 keep_drawing_buffer=False):
+                 keep_drawing_buffer=False, before_page=()):
+        """before_page: scripts run in the page before its own."""
         self.path = page_path()
         self.browser = Browser(extra_flags=extra_flags)
         self.set_viewport(viewport, mobile)
         if keep_drawing_buffer:
             # Lets the test read the frame itself, at its own size, after it is shown.
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": KEEP_BUFFER})
+            before_page = (KEEP_BUFFER,) + tuple(before_page)
+        for source in before_page:
+            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
         self.browser.open(self.path)
 
     def close(self):
