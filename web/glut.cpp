@@ -7,7 +7,6 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +23,6 @@ constexpr int lastKeyCode = 255;
 
 struct Timer {
     double due;  // milliseconds on the page's clock
-    std::uint64_t order;
     void (*callback)(int);
     int value;
 };
@@ -44,9 +42,9 @@ struct Window {
 };
 
 Window window;
+// Kept in firing order: by due time, and first armed first among equals.
 std::vector<Timer> timers;
 std::vector<Timer> dueTimers;
-std::uint64_t timerOrder = 0;
 
 int clampSide(int side) { return std::min(maxFrameSide, std::max(0, side)); }
 
@@ -112,7 +110,10 @@ void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) { window.keyboa
 void glutPassiveMotionFunc(void (*callback)(int, int)) { window.passiveMotion = callback; }
 
 void glutTimerFunc(unsigned int milliseconds, void (*callback)(int), int value) {
-    timers.push_back({emscripten_get_now() + milliseconds, timerOrder++, callback, value});
+    const Timer timer{emscripten_get_now() + milliseconds, callback, value};
+    timers.insert(std::upper_bound(timers.begin(), timers.end(), timer,
+                                   [](const Timer& a, const Timer& b) { return a.due < b.due; }),
+                  timer);
 }
 
 void glutPostRedisplay(void) { window.redisplay = true; }
@@ -136,14 +137,10 @@ EMSCRIPTEN_KEEPALIVE void giraceu_frame(void) {
         reshape();
     }
     const double now = emscripten_get_now();
-    dueTimers.clear();
-    auto notDue = std::stable_partition(timers.begin(), timers.end(),
-                                        [now](const Timer& t) { return t.due <= now; });
+    const auto notDue =
+        std::find_if(timers.begin(), timers.end(), [now](const Timer& t) { return t.due > now; });
     dueTimers.assign(timers.begin(), notDue);
     timers.erase(timers.begin(), notDue);
-    std::stable_sort(dueTimers.begin(), dueTimers.end(), [](const Timer& a, const Timer& b) {
-        return a.due < b.due || (a.due == b.due && a.order < b.order);
-    });
     for (const Timer& timer : dueTimers) {
         if (window.stopped) {
             return;
