@@ -45,6 +45,18 @@ createGiraceu({canvas: document.getElementById('frame'), onExit: %(on_exit)s})
 """
 
 
+# A script to run before the page's own: counts the animation frames asked
+# for, so that a test can tell a running program from one that has stopped.
+COUNT_FRAME_REQUESTS = """
+window.frameRequests = 0;
+const request = window.requestAnimationFrame.bind(window);
+window.requestAnimationFrame = function (callback) {
+  window.frameRequests += 1;
+  return request(callback);
+};
+"""
+
+
 def write_module_page(path, module, prelude="", on_exit="function () {}"):
     """Writes a page with nothing but a canvas and the module, started on it
     after the test's own script; window.giraceu is the module once it runs."""

@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC = 27
@@ -29,16 +29,10 @@ WATCH_FRAMES = 4
 
 # Counts the frames the module asks for and the frames it clears, and keeps
 # every error the page sees.
-PRELUDE = """
-window.frameRequests = 0;
+PRELUDE = COUNT_FRAME_REQUESTS + """
 window.clears = 0;
 window.errors = [];
 window.exits = [];
-const request = window.requestAnimationFrame.bind(window);
-window.requestAnimationFrame = function (callback) {
-  window.frameRequests += 1;
-  return request(callback);
-};
 const clear = WebGL2RenderingContext.prototype.clear;
 WebGL2RenderingContext.prototype.clear = function (mask) {
   window.clears += 1;

@@ -6,6 +6,8 @@ WebGL context away."""
 import random
 import time
 
+from browser import COUNT_FRAME_REQUESTS
+
 from .page_test import NO_COMMAND, PageTestCase
 from .support import button_label
 
@@ -17,22 +19,12 @@ RESTART_PRESSES = 5
 # Seconds to watch for frames that should not come.
 QUIET = 0.4
 
-# Counts the animation frames asked for (the page asks for none itself).
-COUNT_FRAMES = """
-window.frameRequests = 0;
-const request = window.requestAnimationFrame.bind(window);
-window.requestAnimationFrame = function (callback) {
-    window.frameRequests += 1;
-    return request(callback);
-};
-"""
-
 LOSE_CONTEXT = ("document.getElementById('frame').getContext('webgl2')"
                 ".getExtension('WEBGL_lose_context').loseContext();")
 
 
 class HostileTestCase(PageTestCase):
-    before_page = (COUNT_FRAMES,)
+    before_page = (COUNT_FRAME_REQUESTS,)
 
     def setUp(self):
         from .support import Session

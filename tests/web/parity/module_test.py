@@ -17,20 +17,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC, SPACE = 27, 32
 KEY_H = ord("h")
 
-# Counts the animation frames the module asks for, and lets a test hide WebGL 2.
-PRELUDE = """
-window.frameRequests = 0;
-const request = window.requestAnimationFrame.bind(window);
-window.requestAnimationFrame = function (callback) {
-  window.frameRequests += 1;
-  return request(callback);
-};
+# Lets a test hide WebGL 2 and keeps the exits; frame requests are counted too.
+PRELUDE = COUNT_FRAME_REQUESTS + """
 if (%s) {
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (kind, options) {
