@@ -38,4 +38,9 @@
     height = toInt(height);
     if (width !== null && height !== null) _giraceu_input_reshape(width, height);
   });
+  // The program's state, read only: null once the program has ended.
+  Module['giraceuState'] = function () {
+    if (ABORT) return null;
+    return JSON.parse(UTF8ToString(_giraceu_state_json()));
+  };
 })();
