@@ -40,6 +40,8 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 SCREEN = (2000, 1600)
 # Seconds to wait for a browser or its driver to start.
 START_TIMEOUT = 60
+# Seconds an asynchronous script may run (a long stream of hostile input does).
+SCRIPT_TIMEOUT = 120
 
 CHROMIUM_FLAGS = [
     "--use-angle=gl-egl",
@@ -298,6 +300,7 @@ class ChromiumBrowser(EngineBrowser):
                           env=display.environment() if display else None)
         self.display = display
         self.driver = webdriver.Chrome(service=service, options=options)
+        self.driver.set_script_timeout(SCRIPT_TIMEOUT)
 
     def quit(self):
         if self.driver is not None:
@@ -384,6 +387,14 @@ class ChromiumBrowser(EngineBrowser):
 
 # ---- WebDriver classic (WebKitGTK) ------------------------------------------
 
+# MiniBrowser's toolbar keeps its window at least this wide, in CSS pixels.
+WEBKIT_NARROWEST = 447
+
+
+class ViewportUnavailable(RuntimeError):
+    """The engine cannot show a viewport of that size."""
+
+
 def _webdriver_key(char):
     from selenium.webdriver.common.keys import Keys
 
@@ -425,6 +436,7 @@ class WebKitBrowser(EngineBrowser):
         except Exception:
             self.quit()
             raise
+        self.driver.set_script_timeout(SCRIPT_TIMEOUT)
         self.set_viewport(width, height)
 
     def quit(self):
@@ -456,6 +468,9 @@ class WebKitBrowser(EngineBrowser):
 
     def set_viewport(self, width, height, mobile=False):
         # The window's outer size is what WebDriver sets: make up for its frame.
+        if width < WEBKIT_NARROWEST:
+            raise ViewportUnavailable(f"webkit: MiniBrowser's window shows no viewport "
+                                      f"narrower than {WEBKIT_NARROWEST} CSS pixels")
         self.driver.set_window_size(width, height)
         for _ in range(3):
             inner = self.run("return [innerWidth, innerHeight];")
@@ -465,6 +480,7 @@ class WebKitBrowser(EngineBrowser):
             self.driver.set_window_size(size["width"] + width - inner[0],
                                         size["height"] + height - inner[1])
             time.sleep(0.1)
+        raise ViewportUnavailable(f"webkit: the viewport stays {inner}, not {[width, height]}")
 
     def _actions(self):
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -486,7 +502,7 @@ class WebKitBrowser(EngineBrowser):
 
     def mouse(self, kind, x, y, buttons=0):
         actions = self._actions()
-        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.pointer_action.move_to_location(round(x), round(y))
         if kind == "down":
             actions.pointer_action.pointer_down()
         elif kind == "up":
@@ -505,7 +521,7 @@ class WebKitBrowser(EngineBrowser):
             actions.pointer_action.pointer_up()
         else:
             x, y = points[0]
-            actions.pointer_action.move_to_location(int(x), int(y))
+            actions.pointer_action.move_to_location(round(x), round(y))
             if kind == "touchStart":
                 actions.pointer_action.pointer_down()
         actions.perform()
@@ -629,11 +645,12 @@ class FirefoxBrowser(EngineBrowser):
         self._call("key", {"key": name, "held": []})
 
     def mouse(self, kind, x, y, buttons=0):
-        self._call("mouse", {"kind": kind, "x": x, "y": y})
+        # Pointer positions are whole CSS pixels in WebDriver.
+        self._call("mouse", {"kind": kind, "x": round(x), "y": round(y)})
 
     def touch(self, kind, points):
         x, y = points[0] if points else (0, 0)
-        self._call("touch", {"kind": kind, "x": x, "y": y})
+        self._call("touch", {"kind": kind, "x": round(x), "y": round(y)})
 
     def viewport_png(self):
         return base64.b64decode(self._call("screenshot"))

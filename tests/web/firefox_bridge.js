@@ -39,9 +39,11 @@ const operations = {
             executablePath: executable,
             headless: false,
             userDataDir: profile,
-            extraPrefsFirefox: prefs,
+            // With no window manager the window never gains the system's
+            // focus; in test mode the page acts as focused all the same.
+            extraPrefsFirefox: Object.assign({'focusmanager.testmode': true}, prefs),
             defaultViewport: {width, height},
-            args: [`--width=${width + 40}`, `--height=${height + 200}`],
+            args: ['-foreground', `--width=${width + 40}`, `--height=${height + 200}`],
         });
         const pages = await browser.pages();
         page = pages.length > 0 ? pages[0] : await browser.newPage();
@@ -49,6 +51,7 @@ const operations = {
         page.on('pageerror', (e) => consoleMessages.push(`error: ${e.message}`));
         page.on('request', (r) => requests.push(r.url()));
         await page.setViewport({width, height});
+        await page.bringToFront();
     },
     async goto({url}) {
         await page.goto(url, {waitUntil: 'load'});
@@ -67,6 +70,7 @@ const operations = {
     },
     async viewport({width, height}) {
         await page.setViewport({width, height});
+        await page.bringToFront();
     },
     async key({key, held}) {
         await withModifiers(held, () => page.keyboard.press(key));

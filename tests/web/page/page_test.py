@@ -6,8 +6,11 @@ import os
 import time
 import unittest
 
+from browser import ViewportUnavailable
+
 from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
-                      PHONE_VIEWPORT, SHIFT, Session, button_label, chromium_only, page_path)
+                      PHONE_VIEWPORT, SHIFT, Session, button_label, chromium_only, engine_name,
+                      page_path)
 
 # A key the program has no command for: on the introduction it only leads on.
 NO_COMMAND = "q"
@@ -234,7 +237,9 @@ class KeyboardTest(PageTestCase):
     def test_which_keys_the_page_takes(self):
         s = self.session
         s.run("window.taken = [];"
-              "window.addEventListener('keydown', (e) => taken.push(e.defaultPrevented));")
+              "const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];"
+              "window.addEventListener('keydown', (e) => {"
+              " if (!modifiers.includes(e.key)) taken.push(e.defaultPrevented); });")
         # (key, modifiers, taken by the program): characters and Esc, Enter and
         # Backspace are the program's; shortcuts and named keys are the browser's.
         cases = [("k", 0, True), ("K", SHIFT, True), (">", SHIFT, True), ("\xe9", 0, True),
@@ -300,9 +305,6 @@ class KeyboardTest(PageTestCase):
 class SteeringTest(PageTestCase):
     """Navigation mode: the offset from the frame's centre turns the view."""
 
-    viewport = PHONE_VIEWPORT
-    mobile = True
-
     def start_navigation(self):
         frozen_scene(self.session)
         self.session.key(" ")
@@ -350,6 +352,20 @@ class SteeringTest(PageTestCase):
         self.assertFalse(s.is_moving())
 
 
+class PhoneSteeringTest(SteeringTest):
+    """Steering on a phone, where the canvas is shown at a fractional scale."""
+
+    viewport = PHONE_VIEWPORT
+    mobile = True
+
+    def setUp(self):
+        if engine_name() != "chromium":
+            # WebDriver places a pointer on whole CSS pixels; on this canvas the
+            # frame's centre lies between two of them.
+            raise unittest.SkipTest("Chromium only: pointers between CSS pixels")
+        super().setUp()
+
+
 class ViewportTest(unittest.TestCase):
     """The canvas and the panel fit the screen's width; the frame is the same."""
 
@@ -364,8 +380,11 @@ class ViewportTest(unittest.TestCase):
         reference = self.open(DESK_VIEWPORT, False).drawing_buffer()
         self.assertIsNotNone(reference.image().lit_centroid(), "the buffer holds the frame")
         for viewport, mobile in ((PHONE_VIEWPORT, True), (LAPTOP_VIEWPORT, False)):
-            with self.subTest(viewport=viewport):
-                s = self.open(viewport, mobile)
+            with self.subTest(viewport=viewport, engine=engine_name()):
+                try:
+                    s = self.open(viewport, mobile)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
                 width = s.run("return innerWidth;")
                 self.assertEqual(width, viewport[0])
                 self.assertLessEqual(s.run("return document.documentElement.scrollWidth;"), width)

@@ -14,8 +14,8 @@ import tempfile
 import time
 import unittest
 
-from browser import (ALT, CTRL, RECORD_OUTPUT, SHIFT, Browser, engine_name,  # noqa: F401
-                     with_scripts)
+from browser import (ALT, CTRL, RECORD_OUTPUT, SHIFT, Browser, VirtualDisplay,  # noqa: F401
+                     engine_name, with_scripts)
 from frames import Frame  # noqa: F401
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
@@ -93,9 +93,11 @@ class Session:
     """One browser with the page open, at one viewport size."""
 
     def __init__(self, viewport=DESK_VIEWPORT, extra_flags=(), mobile=False,
-                 keep_drawing_buffer=False, before_page=(), hide_webgl2=False, browser=None):
+                 keep_drawing_buffer=False, before_page=(), hide_webgl2=False, windowed=False):
         """extra_flags: Chromium's command-line flags; before_page: scripts run in
-        the page before its own; browser: a browser already started, to use."""
+        the page before its own; windowed: in a window on a private X display
+        (browser.display), where real X key events reach it (Firefox and WebKit
+        always are)."""
         self.engine = engine_name()
         self.work = tempfile.mkdtemp(prefix="giraceu-page-")
         scripts = [RECORD_OUTPUT]
@@ -106,7 +108,10 @@ class Session:
             scripts.append(KEEP_BUFFER)
         # The page is opened from a copy that runs the test's scripts first.
         self.path = with_scripts(page_path(), scripts + list(before_page), self.work)
-        self.browser = browser or Browser(*viewport, extra_flags=extra_flags)
+        options = {}
+        if windowed and self.engine == "chromium":
+            options = {"headless": False, "display": VirtualDisplay()}
+        self.browser = Browser(*viewport, extra_flags=extra_flags, **options)
         try:
             self.set_viewport(viewport, mobile)
             self.browser.open(self.path)
