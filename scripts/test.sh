@@ -3,8 +3,9 @@
 # Builds the program and runs every test twice: in the plain build, and again
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
 # start their own virtual X servers, so no display is needed. Then builds the
-# web edition and runs its tests in headless Chromium, the frame-parity test
-# against the plain build's frames included.
+# web edition and runs its tests in Chromium, Firefox and WebKitGTK (or the
+# engines GIRACEU_WEB_ENGINES names), the frame-parity test against the plain
+# build's frames included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,5 +23,8 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGIRACEU_SANITIZE=ON
 
 scripts/web.sh
-/usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -t tests/web
+for engine in ${GIRACEU_WEB_ENGINES:-chromium firefox webkit}; do
+    echo "Web tests in $engine"
+    GIRACEU_ENGINE=$engine /usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -t tests/web
+done
 echo "All tests passed."

@@ -25,6 +25,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 
 ENGINES = ("chromium", "firefox", "webkit")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,6 +62,14 @@ CHROMIUM_FLAGS = [
 ALT = 1
 CTRL = 2
 SHIFT = 8
+
+
+class EngineTestCase(unittest.TestCase):
+    """A test whose every reported result names the engine it ran in."""
+
+    def shortDescription(self):
+        first = super().shortDescription()
+        return f"[{engine_name()}] {first}" if first else f"[{engine_name()}]"
 
 
 def engine_name():

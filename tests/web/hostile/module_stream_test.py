@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, EngineTestCase, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC = 27
@@ -124,7 +124,7 @@ requestAnimationFrame(sample);
 """
 
 
-class HostileStreamTest(unittest.TestCase):
+class HostileStreamTest(EngineTestCase):
     def setUp(self):
         path = os.path.join(WEB_BUILD, "giraceu.js")
         self.assertTrue(os.path.exists(path), path + " is missing: run scripts/web.sh")

@@ -7,12 +7,14 @@ private display with that layout."""
 import subprocess
 import unittest
 
+from browser import EngineTestCase
+
 from .support import Session
 
 WINDOW_TITLE = "Modelo Copernicano"
 
 
-class AltGrTest(unittest.TestCase):
+class AltGrTest(EngineTestCase):
     def setUp(self):
         self.session = Session(windowed=True)
         self.addCleanup(self.session.close)

@@ -6,11 +6,11 @@ import os
 import time
 import unittest
 
-from browser import ViewportUnavailable
+from browser import EngineTestCase, ViewportUnavailable
 
 from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
                       PHONE_VIEWPORT, SHIFT, Session, button_label, chromium_only, engine_name,
-                      page_path)
+                      needs_touch, page_path)
 
 # A key the program has no command for: on the introduction it only leads on.
 NO_COMMAND = "q"
@@ -66,7 +66,7 @@ def outside_requests(session):
             if url != page and not (url.startswith("data:") and url in text)]
 
 
-class PageTestCase(unittest.TestCase):
+class PageTestCase(EngineTestCase):
     """A page per test; nothing may reach the console, and no request but the page."""
 
     viewport = DESK_VIEWPORT
@@ -309,6 +309,7 @@ class SteeringTest(PageTestCase):
         frozen_scene(self.session)
         self.session.key(" ")
 
+    @needs_touch
     def test_touch_steers_and_stops_when_lifted(self):
         s = self.session
         s.touch_enabled(True)
@@ -366,7 +367,7 @@ class PhoneSteeringTest(SteeringTest):
         super().setUp()
 
 
-class ViewportTest(unittest.TestCase):
+class ViewportTest(EngineTestCase):
     """The canvas and the panel fit the screen's width; the frame is the same."""
 
     def open(self, viewport, mobile):
@@ -405,7 +406,7 @@ class ViewportTest(unittest.TestCase):
                 self.assertEqual(s.browser.console(), [])
 
 
-class NoWebGL2Test(unittest.TestCase):
+class NoWebGL2Test(EngineTestCase):
     def test_says_so_in_portuguese(self):
         page_path()
         session = Session(hide_webgl2=True)

@@ -63,6 +63,21 @@ def chromium_only(reason):
     return mark
 
 
+def needs_touch(test):
+    """Marks a test that sends touches: WebKitWebDriver turns a touch action
+    into mouse events (WebKitGTK emulates no touch screen), so there it is
+    reported as skipped, with the reason."""
+    @functools.wraps(test)
+    def run(*args, **kwargs):
+        if engine_name() == "webkit":
+            raise unittest.SkipTest(NO_TOUCH_IN_WEBKIT)
+        return test(*args, **kwargs)
+    return run
+
+
+NO_TOUCH_IN_WEBKIT = "WebKitGTK's driver sends touches as mouse events"
+
+
 # Makes getContext('webgl2') find nothing, as in a browser without WebGL 2.
 HIDE_WEBGL2 = """
 (() => {

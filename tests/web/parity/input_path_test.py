@@ -16,10 +16,10 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import WEB_BUILD, engine_name  # noqa: E402
+from browser import WEB_BUILD, EngineTestCase, engine_name  # noqa: E402
 from .desktop_program import DesktopProgram  # noqa: E402
 from frames import Comparison  # noqa: E402
-from page.support import FRAME_HEIGHT, FRAME_WIDTH, Session  # noqa: E402
+from page.support import FRAME_HEIGHT, FRAME_WIDTH, NO_TOUCH_IN_WEBKIT, Session  # noqa: E402
 
 OUTPUT = os.path.join(WEB_BUILD, "input-path", engine_name())
 
@@ -44,7 +44,7 @@ STEER = 200
 STEER_TIME = 0.4
 
 
-class InputPathTest(unittest.TestCase):
+class InputPathTest(EngineTestCase):
     def setUp(self):
         self.desktop = DesktopProgram()
         self.addCleanup(self.desktop.close)
@@ -97,6 +97,8 @@ class InputPathTest(unittest.TestCase):
         self.page.touch_enabled(True)
         for name, (dx, dy) in offsets.items():
             with self.subTest(finger=name, engine=engine_name()):
+                if engine_name() == "webkit":
+                    self.skipTest(NO_TOUCH_IN_WEBKIT)
                 def finger(x, y):
                     self.page.touch("touchStart", [self.page.frame_point(x, y)])
                 page_moves = self.turn(finger, self.page.frame, centre, dx, dy,

@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, EngineTestCase, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC, SPACE = 27, 32
@@ -51,7 +51,7 @@ requestAnimationFrame(sample);
 """
 
 
-class ModuleTest(unittest.TestCase):
+class ModuleTest(EngineTestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="giraceu-module-")
         self.browser = None

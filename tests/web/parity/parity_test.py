@@ -25,7 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import Browser, engine_name, write_module_page  # noqa: E402
+from browser import Browser, EngineTestCase, engine_name, write_module_page  # noqa: E402
 from frames import Comparison, Frame, read_glyph_boxes  # noqa: E402
 
 RENDERER = os.environ.get("GIRACEU_PARITY_RENDERER",
@@ -71,7 +71,7 @@ return [width, height, btoa(text)];
 
 
 
-class FrameParityTest(unittest.TestCase):
+class FrameParityTest(EngineTestCase):
     @classmethod
     def setUpClass(cls):
         module = os.path.join(WEB_BUILD, "giraceu_parity.js")
