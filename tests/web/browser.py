@@ -20,6 +20,7 @@ import fcntl
 import io
 import json
 import os
+import queue
 import shutil
 import subprocess
 import tempfile
@@ -445,8 +446,12 @@ class WebKitBrowser(EngineBrowser):
         except Exception:
             self.quit()
             raise
-        self.driver.set_script_timeout(SCRIPT_TIMEOUT)
-        self.set_viewport(width, height)
+        try:
+            self.driver.set_script_timeout(SCRIPT_TIMEOUT)
+            self.set_viewport(width, height)
+        except Exception:
+            self.quit()
+            raise
 
     def quit(self):
         if self.driver is not None:
@@ -581,7 +586,9 @@ class FirefoxBrowser(EngineBrowser):
                 [_find(("node",), "node"), BRIDGE], stdin=subprocess.PIPE,
                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=environment, text=True)
             self._errors = []
-            threading.Thread(target=self._drain, daemon=True).start()
+            threading.Thread(target=self._drain, args=(self.bridge.stderr,), daemon=True).start()
+            self._answers = queue.Queue()
+            threading.Thread(target=self._read, args=(self.bridge.stdout,), daemon=True).start()
             self._next = 0
             self._call("launch", {"executable": _find((FIREFOX,), "firefox-esr"),
                                   "width": width, "height": height, "profile": self.profile,
@@ -590,15 +597,25 @@ class FirefoxBrowser(EngineBrowser):
             self.quit()
             raise
 
-    def _drain(self):
-        for line in self.bridge.stderr:
-            self._errors.append(line)
+    def _read(self, stream):
+        with stream:
+            for line in stream:
+                self._answers.put(line)
+        self._answers.put("")
+
+    def _drain(self, stream):
+        with stream:
+            for line in stream:
+                self._errors.append(line)
 
     def _call(self, op, args=None, timeout=120):
         self._next += 1
         self.bridge.stdin.write(json.dumps({"id": self._next, "op": op, "args": args or {}}) + "\n")
         self.bridge.stdin.flush()
-        line = self.bridge.stdout.readline()
+        try:
+            line = self._answers.get(timeout=timeout)
+        except queue.Empty:
+            raise RuntimeError(f"firefox: {op}: no answer in {timeout} s") from None
         if not line:
             raise RuntimeError("the Firefox bridge ended: " + "".join(self._errors[-20:]))
         answer = json.loads(line)

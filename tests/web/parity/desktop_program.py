@@ -87,4 +87,6 @@ class DesktopProgram:
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=30)
+        for stream in (self.process.stdout, self.process.stderr):
+            stream.close()
         self.display.stop()

@@ -87,25 +87,21 @@ class InputPathTest(EngineTestCase):
             side.keys("r/hh ")
         offsets = {"up": (0, -STEER), "down": (0, STEER), "left": (-STEER, 0),
                    "right": (STEER, 0)}
-        for name, (dx, dy) in offsets.items():
-            with self.subTest(pointer=name, engine=engine_name()):
-                page_moves = self.turn(lambda x, y: self.page.mouse_to_frame(x, y),
-                                       self.page.frame, centre, dx, dy)
-                desktop_moves = self.turn(self.desktop.mouse_to, self.desktop.capture,
-                                          centre, dx, dy)
-                self.assertSameSense(page_moves, desktop_moves, dx, dy)
-        self.page.touch_enabled(True)
-        for name, (dx, dy) in offsets.items():
-            with self.subTest(finger=name, engine=engine_name()):
-                if engine_name() == "webkit":
-                    self.skipTest(NO_TOUCH_IN_WEBKIT)
-                def finger(x, y):
-                    self.page.touch("touchStart", [self.page.frame_point(x, y)])
-                page_moves = self.turn(finger, self.page.frame, centre, dx, dy,
-                                       lift=lambda: self.page.touch("touchEnd", []))
-                desktop_moves = self.turn(self.desktop.mouse_to, self.desktop.capture,
-                                          centre, dx, dy)
-                self.assertSameSense(page_moves, desktop_moves, dx, dy)
+        page = self.page
+        mouse = {"press": page.mouse_to_frame, "move": page.mouse_to_frame}
+        finger = {"press": lambda x, y: page.touch("touchStart", [page.frame_point(x, y)]),
+                  "move": lambda x, y: page.touch("touchMove", [page.frame_point(x, y)]),
+                  "lift": lambda: page.touch("touchEnd", [])}
+        desktop = {"press": self.desktop.mouse_to, "move": self.desktop.mouse_to}
+        page.touch_enabled(True)
+        for device, pointer in (("mouse", mouse), ("finger", finger)):
+            for name, (dx, dy) in offsets.items():
+                with self.subTest(device=device, pointer=name, engine=engine_name()):
+                    if device == "finger" and engine_name() == "webkit":
+                        self.skipTest(NO_TOUCH_IN_WEBKIT)
+                    page_moves = self.turn(pointer, page.frame, centre, dx, dy)
+                    desktop_moves = self.turn(desktop, self.desktop.capture, centre, dx, dy)
+                    self.assertSameSense(page_moves, desktop_moves, dx, dy)
 
     def assertSameSense(self, page_moves, desktop_moves, dx, dy):
         """Along the axis the pointer left the centre on, the content moves the
@@ -117,16 +113,16 @@ class InputPathTest(EngineTestCase):
                          "in the page")
 
     @staticmethod
-    def turn(point_at, capture, centre, dx, dy, lift=None):
+    def turn(pointer, capture, centre, dx, dy):
         """Which way the lit part of the frame moves while the pointer stands
         off the centre: the sign of its shift in x and in y."""
-        point_at(*centre)
+        pointer["press"](*centre)
         before = capture().lit_centroid()
-        point_at(centre[0] + dx, centre[1] + dy)
+        pointer["move"](centre[0] + dx, centre[1] + dy)
         time.sleep(STEER_TIME)
-        point_at(*centre)
-        if lift:
-            lift()
+        pointer["move"](*centre)
+        if "lift" in pointer:
+            pointer["lift"]()
         after = capture().lit_centroid()
         shift = (after[0] - before[0], after[1] - before[1])
         return tuple(0 if abs(v) < 2 else (1 if v > 0 else -1) for v in shift)
