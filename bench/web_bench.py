@@ -23,7 +23,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import ENGINES, Browser, write_module_page  # noqa: E402
+from browser import ENGINES, RECORD_OUTPUT, Browser, with_scripts  # noqa: E402
 
 # How each engine is told to draw as fast as it can, where it can be.
 UNCAPPED = {"chromium": {"extra_flags": ["--disable-gpu-vsync", "--disable-frame-rate-limit"]},
@@ -58,7 +58,7 @@ def sizes(path):
 
 def open_engine(engine):
     options = dict(UNCAPPED[engine])
-    return Browser(1000, 800, options.pop("extra_flags", ()), engine=engine, **options)
+    return Browser(1600, 1400, options.pop("extra_flags", ()), engine=engine, **options)
 
 
 def first_frame_ms(page):
@@ -72,9 +72,11 @@ def frame_rate(engine, page, detail, warm_up, seconds):
     """Frames per second and milliseconds of work per frame."""
     with open_engine(engine) as browser:
         browser.open(page)
-        browser.wait_for("!!window.giraceu")
+        browser.wait_for("!!window.giraceuModule")
+        # One key per animation frame, as a person types them.
         for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
-            browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
+            browser.run_async("window.giraceuModule._giraceu_key(arguments[0]);"
+                              "requestAnimationFrame(arguments[arguments.length - 1]);", code)
         time.sleep(warm_up)
         start_frames, start_work = browser.run("return [window.frames, window.workMs];")
         start = time.monotonic()
@@ -94,10 +96,9 @@ def main():
                         help="comma-separated, of " + ", ".join(ENGINES))
     args = parser.parse_args()
 
-    module = os.path.join(args.build, "giraceu.js")
+    # The page as people open it, with the counters run before its own scripts.
     work = tempfile.mkdtemp(prefix="giraceu-web-bench-")
-    page = os.path.join(work, "bench.html")
-    write_module_page(page, module, prelude=PRELUDE)
+    page = with_scripts(os.path.join(args.build, "giraceu.html"), [RECORD_OUTPUT, PRELUDE], work)
 
     print("| File | bytes | gzipped bytes |")
     print("|---|---:|---:|")

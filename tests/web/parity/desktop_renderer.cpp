@@ -23,7 +23,7 @@ namespace {
 
 using namespace giraceu;
 
-constexpr int settleEvents = 20;  // loop passes that let the server catch up
+constexpr int settleEvents = 20;                    // loop passes that let the server catch up
 constexpr std::chrono::seconds resizeDeadline{10};  // for the server to apply a new size
 constexpr int framesPerState = 2;  // the second sees where the first put the spotlight
 
@@ -74,8 +74,8 @@ extern ToolkitFont fgFontFixed8x13, fgFontFixed9x15, fgFontTimesRoman24;
 void glutBitmapCharacter(void* font, int character) {
     using Draw = void (*)(void*, int);
     static const Draw draw = reinterpret_cast<Draw>(dlsym(RTLD_NEXT, "glutBitmapCharacter"));
-    const ToolkitFont* record = font == GLUT_BITMAP_8_BY_13   ? &fgFontFixed8x13
-                                : font == GLUT_BITMAP_9_BY_15 ? &fgFontFixed9x15
+    const ToolkitFont* record = font == GLUT_BITMAP_8_BY_13          ? &fgFontFixed8x13
+                                : font == GLUT_BITMAP_9_BY_15        ? &fgFontFixed9x15
                                 : font == GLUT_BITMAP_TIMES_ROMAN_24 ? &fgFontTimesRoman24
                                                                      : nullptr;
     GLboolean valid = GL_FALSE;
