@@ -82,7 +82,8 @@ def engine_name():
 
 
 # Run before the page's own scripts: keeps what the program prints (the page
-# silences it) and what reaches the console, so that a test sees both.
+# silences it) and, for the engine whose driver cannot read the console
+# (WebKitGTK), what reaches the console.
 RECORD_OUTPUT = """
 (() => {
   window.giraceuPrinted = [];
@@ -336,8 +337,7 @@ class ChromiumBrowser(EngineBrowser):
 
     def console(self):
         """The console messages since the last call."""
-        return self.driver.get_log("browser") + self.run(
-            "const c = window.giraceuConsole || []; return c.splice(0, c.length);")
+        return self.driver.get_log("browser")
 
     def requests(self):
         urls = []

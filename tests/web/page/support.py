@@ -193,8 +193,12 @@ class Session:
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
                         "return {x: r.x, y: r.y, width: r.width, height: r.height};", selector)
 
-    def _mouse(self, kind, x, y, buttons=0):
-        self.browser.mouse(kind, x, y, buttons)
+    # The DevTools names earlier tests used for the same three motions.
+    _MOUSE_KINDS = {"mouseMoved": "move", "mousePressed": "down", "mouseReleased": "up"}
+
+    def _mouse(self, kind, x, y, buttons=0, **_):
+        """kind: "move", "down" or "up" of the left button."""
+        self.browser.mouse(self._MOUSE_KINDS.get(kind, kind), x, y, buttons)
 
     def click(self, selector):
         """A real mouse click at the middle of an element, scrolled into view."""
