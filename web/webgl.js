@@ -89,6 +89,9 @@ mergeInto(LibraryManager.library, {
       var gl = GW.gl;
       var mesh = GW.building[0], glyph = GW.building[1];
       GW.building = null;
+      // A context lost meanwhile answers nothing; it is no failed start, and
+      // the page ends the program (draws on a lost context do nothing).
+      if (gl.isContextLost()) return true;
       var logs = GW.buildLogs(gl, mesh).concat(GW.buildLogs(gl, glyph));
       if (logs.length === 0) logs = GW.bindDrawBlock(gl, mesh.program, GW.drawBytes);
       if (logs.length > 0) {
