@@ -11,7 +11,9 @@ mergeInto(LibraryManager.library, {
     building: null,
     parallel: null,
     meshes: [],
+    // The uniform buffer of the mesh shader's Draw block, and its size.
     drawBuffer: null,
+    drawBytes: 0,
     glyphBuffer: null,
     glyphAttributes: [],
     glyphFrameSize: null,
