@@ -4,7 +4,6 @@
 // nothing changed.
 #include <gtest/gtest.h>
 
-
 #include "web/webgl_backend.h"
 
 namespace giraceu {
