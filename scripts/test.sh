@@ -20,6 +20,7 @@ done
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+echo "Running the tests of ${presets[*]} at the same time; each log follows when all have ended."
 pids=()
 for preset in "${presets[@]}"; do
     ctest --preset "$preset" -j "$jobs" >"$logs/$preset" 2>&1 &
