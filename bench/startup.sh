@@ -21,11 +21,18 @@ work=$root/build-bench
 rm -rf "$work/baseline"
 mkdir -p "$work/baseline"
 git archive "$baseline" | tar -x -C "$work/baseline"
-emcmake cmake -S "$work/baseline/web" -B "$work/baseline/build-web" -DCMAKE_BUILD_TYPE=Release \
-    >/dev/null 2>&1
-cmake --build "$work/baseline/build-web" -j 4 >/dev/null
-python3 "$work/baseline/web/page/assemble.py" "$work/baseline/build-web/giraceu.js" \
-    "$work/baseline/giraceu.html"
+if [ -f "$work/baseline/CMakePresets.json" ]; then
+    # A tree with presets builds its page itself.
+    (cd "$work/baseline" && scripts/web.sh >/dev/null)
+    cp "$work/baseline/build-web/giraceu.html" "$work/baseline/giraceu.html"
+else
+    # Before the presets, web/ was a project of its own and the page was assembled apart.
+    emcmake cmake -S "$work/baseline/web" -B "$work/baseline/build-web" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1
+    cmake --build "$work/baseline/build-web" -j "${GIRACEU_JOBS:-4}" >/dev/null
+    python3 "$work/baseline/web/page/assemble.py" "$work/baseline/build-web/giraceu.js" \
+        "$work/baseline/giraceu.html"
+fi
 
 # Lighthouse 12, the last to run on Debian 12's Node 18.
 lighthouse=$work/lighthouse/node_modules/lighthouse/cli/index.js
