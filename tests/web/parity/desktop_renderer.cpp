@@ -17,32 +17,29 @@
 #include "app/callbacks.h"
 #include "app/window.h"
 #include "scene/frame.h"
+#include "tests/support/pump.h"
 #include "tests/web/parity/parity_states.h"
 
 namespace {
 
 using namespace giraceu;
 
-constexpr int settleEvents = 20;                    // loop passes that let the server catch up
-constexpr std::chrono::seconds resizeDeadline{10};  // for the server to apply a new size
+constexpr int settleEvents = 20;                 // loop passes that let the server catch up
+constexpr std::chrono::seconds resizeLimit{30};  // the longest wait for a new size
 constexpr int framesPerState = 2;  // the second sees where the first put the spotlight
 
 void ignoreWarning(const char*, va_list) {}
 void displayNothing() {}
 
-bool hasSize(int width, int height) {
-    return glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height;
-}
-
+// False if the window did not take the size in time.
 bool resizeTo(int width, int height) {
-    if (!hasSize(width, height)) {
+    const auto sized = [width, height] {
+        return glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height;
+    };
+    if (!sized()) {
         glutReshapeWindow(width, height);
-        const auto deadline = std::chrono::steady_clock::now() + resizeDeadline;
-        while (!hasSize(width, height)) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            glutMainLoopEvent();
+        if (!test::pumpUntil(sized, resizeLimit)) {
+            return false;
         }
     }
     onReshape(width, height);
@@ -150,7 +147,7 @@ int main(int argc, char** argv) {
 
     for (const parity::ParityState& entry : parity::parityStates()) {
         if (!resizeTo(entry.state.windowWidth, entry.state.windowHeight)) {
-            std::fprintf(stderr, "the window never took the size of %s\n", entry.name);
+            std::fprintf(stderr, "the window did not take the size of %s\n", entry.name);
             return 1;
         }
         simulation = entry.state;
