@@ -20,6 +20,18 @@ mergeInto(LibraryManager.library, {
     atlas: null,
     glyphVao: null,
     viewport: [0, 0, 0, 0],
+    // Where the browser can set the clip origin, the frame is drawn upside
+    // down into a framebuffer of our own, rows from the top as Mesa keeps a
+    // window's, and shown flipped. The desktop's rounding of window
+    // coordinates (and so which of two coplanar faces wins a pixel) and its
+    // edge rule then hold here too. Without the extension the frame is drawn
+    // into the canvas as it stands.
+    flipped: false,
+    frame: null,
+    frameColour: null,
+    frameDepth: null,
+    frameSize: [0, 0],
+    drawing: false,
     frameRequest: 0,
     running: false,
     failed: false,
@@ -133,6 +145,45 @@ mergeInto(LibraryManager.library, {
       if (canvas) canvas.dispatchEvent(new CustomEvent('giraceu-start-failure', {detail: reason}));
     },
 
+    // The viewport as the program set it, rows counted from the bottom, in
+    // the upside-down frame.
+    applyViewport: function (gl) {
+      var v = GW.viewport;
+      gl.viewport(v[0], GW.flipped ? GW.frameSize[1] - v[1] - v[3] : v[1], v[2], v[3]);
+    },
+
+    // Binds the frame to draw into, sized as the canvas.
+    target: function (gl) {
+      if (!GW.flipped) {
+        if (!GW.drawing) GW.applyViewport(gl);
+        GW.drawing = true;
+        return;
+      }
+      var canvas = Module['canvas'];
+      if (GW.frameSize[0] !== canvas.width || GW.frameSize[1] !== canvas.height) {
+        if (!GW.frame) {
+          GW.frame = gl.createFramebuffer();
+          GW.frameColour = gl.createRenderbuffer();
+          GW.frameDepth = gl.createRenderbuffer();
+        }
+        GW.frameSize = [canvas.width, canvas.height];
+        gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameColour);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, canvas.width, canvas.height);
+        gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameDepth);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT24, canvas.width, canvas.height);
+        gl.bindRenderbuffer(gl.RENDERBUFFER, null);
+        gl.bindFramebuffer(gl.FRAMEBUFFER, GW.frame);
+        gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.RENDERBUFFER, GW.frameColour);
+        gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, GW.frameDepth);
+        GW.drawing = false;
+      }
+      if (!GW.drawing) {
+        gl.bindFramebuffer(gl.FRAMEBUFFER, GW.frame);
+        GW.applyViewport(gl);
+        GW.drawing = true;
+      }
+    },
+
     // Whether the programs are there to draw with, finishing them once built.
     ready: function () {
       if (GW.building && GW.programsBuilt()) GW.finishPrograms();
@@ -166,10 +217,16 @@ mergeInto(LibraryManager.library, {
       GW.startProgram(gl, UTF8ToString(glyphVertex), UTF8ToString(glyphFragment), GW.glyphAttributes),
     ];
     GW.makeGlyphVertexArray(gl);
+    var clipControl = gl.getExtension('EXT_clip_control');
+    if (clipControl) {
+      clipControl.clipControlEXT(clipControl.UPPER_LEFT_EXT, clipControl.NEGATIVE_ONE_TO_ONE_EXT);
+      GW.flipped = true;
+    }
+    // Read by the tests: whether the frames round as the desktop's window does.
+    Module['giraceuDrawsAsWindow'] = function () { return GW.flipped; };
     gl.depthFunc(gl.LESS);
     gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
     GW.viewport = [0, 0, width, height];
-    gl.viewport(0, 0, width, height);
     // Where the browser builds programs in the background, the first frame
     // waits for them instead of the page.
     if (!GW.parallel && !GW.finishPrograms()) return 0;
@@ -188,6 +245,7 @@ mergeInto(LibraryManager.library, {
   gw_clear: function (red, green, blue, alpha, colour, depth) {
     var gl = GW.gl;
     if (!gl) return;
+    GW.target(gl);
     gl.clearColor(red, green, blue, alpha);
     gl.clear((colour ? gl.COLOR_BUFFER_BIT : 0) | (depth ? gl.DEPTH_BUFFER_BIT : 0));
   },
@@ -195,7 +253,7 @@ mergeInto(LibraryManager.library, {
   gw_viewport__deps: ['$GW'],
   gw_viewport: function (x, y, width, height) {
     GW.viewport = [x, y, width, height];
-    if (GW.gl) GW.gl.viewport(x, y, width, height);
+    if (GW.gl && GW.drawing) GW.applyViewport(GW.gl);
   },
 
   gw_depth_test__deps: ['$GW'],
@@ -240,6 +298,7 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     var m = GW.meshes[mesh - 1];
     if (!gl || !m || GW.building) return;
+    GW.target(gl);
     gl.useProgram(GW.meshProgram);
     if (changedBytes > 0) {
       gl.bindBuffer(gl.UNIFORM_BUFFER, GW.drawBuffer);
@@ -269,6 +328,7 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     if (!gl || GW.building || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
+    GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
     gl.viewport(0, 0, canvas.width, canvas.height);
     gl.useProgram(GW.glyphProgram);
@@ -281,8 +341,21 @@ mergeInto(LibraryManager.library, {
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8, gl.STREAM_DRAW, vertices, vertexCount * stride);
     gl.drawArrays(gl.TRIANGLES, 0, vertexCount);
     gl.bindVertexArray(null);
-    var v = GW.viewport;
-    gl.viewport(v[0], v[1], v[2], v[3]);
+    GW.applyViewport(gl);
+  },
+
+  // Leaves the canvas's own drawing buffer bound, so that it can be read.
+  gw_present__deps: ['$GW'],
+  gw_present: function () {
+    var gl = GW.gl;
+    if (!gl || !GW.drawing) return;
+    GW.drawing = false;
+    if (!GW.flipped) return;
+    var width = GW.frameSize[0], height = GW.frameSize[1];
+    gl.bindFramebuffer(gl.READ_FRAMEBUFFER, GW.frame);
+    gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
+    gl.blitFramebuffer(0, 0, width, height, 0, height, width, 0, gl.COLOR_BUFFER_BIT, gl.NEAREST);
+    gl.bindFramebuffer(gl.FRAMEBUFFER, null);
   },
 
   gw_start_loop__deps: ['$GW'],

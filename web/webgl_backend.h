@@ -108,6 +108,8 @@ void gw_mesh_draw(int mesh, const giraceu::web::DrawUniforms* uniforms, int chan
 void gw_font_atlas(const unsigned char* pixels, int width, int height);
 // Glyphs as two triangles each.
 void gw_glyphs_draw(const giraceu::web::GlyphVertex* vertices, int vertexCount);
+// Shows the frame drawn since the last call.
+void gw_present();
 
 // Runs giraceu_frame on every animation frame until stopped.
 void gw_start_loop();

@@ -5,7 +5,9 @@ content, and the strict comparison between two editions' frames.
 Text is bitmaps on both sides, so every pixel of every glyph the desktop drew
 must be the same; shading may differ by SHADE_TOLERANCE levels per channel, with at most
 SHADE_OUTLIERS pixels beyond that in a frame, and no pixel may borrow a
-neighbour's colour.
+neighbour's colour. An edition that cannot draw as the desktop's window does
+may show, at a few pixels, the colour the desktop itself draws into an
+offscreen framebuffer instead (Comparison's turned frame).
 """
 
 import hashlib
@@ -17,6 +19,10 @@ from PIL import Image, ImageChops
 SHADE_TOLERANCE = 2
 # Pixels of a frame allowed beyond SHADE_TOLERANCE.
 SHADE_OUTLIERS = 16
+# Pixels at most where the desktop's frame and its turned frame (drawn into a
+# framebuffer whose rows run the other way) may differ: coplanar faces whose
+# winner follows the rounding of window coordinates, nothing larger.
+UNDECIDED_LIMIT = 256
 
 
 class Frame:
@@ -113,10 +119,20 @@ def read_glyph_boxes(path):
 class Comparison:
     """How an edition's frame differs from the desktop's."""
 
-    def __init__(self, desktop, web, glyphs=()):
-        """glyphs: the boxes of the desktop frame's glyphs, where every pixel must agree."""
+    def __init__(self, desktop, web, glyphs=(), turned=None):
+        """glyphs: the boxes of the desktop frame's glyphs, where every pixel must agree.
+        turned: the desktop's frame drawn the other way up, for an edition that
+        cannot draw rows from the top as the desktop's window keeps them; where
+        the two desktop frames differ, either of their colours will do."""
         self.desktop, self.web = desktop, web
         self.shading = desktop.beyond(web, SHADE_TOLERANCE)
+        self.undecided = 0
+        if turned is not None:
+            undecided = desktop.beyond(turned, SHADE_TOLERANCE)
+            self.undecided = undecided.histogram()[255]
+            strict = ImageChops.lighter(ImageChops.invert(undecided),
+                                        turned.beyond(web, SHADE_TOLERANCE))
+            self.shading = ImageChops.darker(self.shading, strict)
         self.shade_outliers = self.shading.histogram()[255]
         exact = desktop.beyond(web, 0)
         self.text = []
@@ -133,11 +149,15 @@ class Comparison:
         return sum(count for _, count in self.text)
 
     def passed(self):
-        return not self.text and self.shade_outliers <= SHADE_OUTLIERS
+        return (not self.text and self.shade_outliers <= SHADE_OUTLIERS
+                and self.undecided <= UNDECIDED_LIMIT)
 
     def describe(self):
         parts = [f"{self.shade_outliers} pixels beyond {SHADE_TOLERANCE} levels "
                  f"(at most {SHADE_OUTLIERS})"]
+        if self.undecided:
+            parts.append(f"{self.undecided} pixels the desktop draws either way "
+                         f"(at most {UNDECIDED_LIMIT})")
         if self.text:
             parts.append(f"{self.text_pixels} text pixels differ, in {len(self.text)} glyphs "
                          "at (left, top, right, bottom) "

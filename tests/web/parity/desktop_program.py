@@ -11,6 +11,11 @@ from browser import ROOT, VirtualDisplay
 from frames import Frame
 
 PROGRAM = os.environ.get("GIRACEU_DESKTOP_PROGRAM", os.path.join(ROOT, "build", "giraceu"))
+# Preloaded, makes a desktop program draw into an offscreen framebuffer
+# (tests/web/parity/turned_framebuffer.cpp).
+TURNED_FRAMEBUFFER = os.environ.get(
+    "GIRACEU_TURNED_FRAMEBUFFER",
+    os.path.join(ROOT, "build", "tests", "web", "parity", "libparity_turned_framebuffer.so"))
 WINDOW_TITLE = "Modelo Copernicano"
 # Seconds between two reads of a window that should have stopped changing.
 STILL_INTERVAL = 0.15
@@ -29,12 +34,17 @@ def keysym(char):
 class DesktopProgram:
     """One run of the desktop program; close() ends it and its display."""
 
-    def __init__(self, display=None):
+    def __init__(self, display=None, turned=False):
+        """turned: drawing into an offscreen framebuffer (TURNED_FRAMEBUFFER)."""
         if not os.access(PROGRAM, os.X_OK):
             raise AssertionError(PROGRAM + " is missing: build the desktop (scripts/test.sh) "
                                  "or name it in GIRACEU_DESKTOP_PROGRAM")
+        if turned and not os.path.exists(TURNED_FRAMEBUFFER):
+            raise AssertionError(TURNED_FRAMEBUFFER + " is missing: build the desktop tests")
         self.display = display or VirtualDisplay()
         self.environment = self.display.environment()
+        if turned:
+            self.environment = dict(self.environment, LD_PRELOAD=TURNED_FRAMEBUFFER)
         self.process = subprocess.Popen([PROGRAM], env=self.environment,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:

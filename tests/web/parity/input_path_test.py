@@ -51,6 +51,12 @@ class InputPathTest(EngineTestCase):
         self.page = Session(keep_drawing_buffer=True)
         self.addCleanup(self.page.close)
         self.page.wait_ready()
+        # Where the page cannot draw as the desktop's window does, a second
+        # desktop program drawing offscreen shows what else the desktop may draw.
+        self.turned = None
+        if not self.page.run("return window.giraceuModule.giraceuDrawsAsWindow();"):
+            self.turned = DesktopProgram(turned=True)
+            self.addCleanup(self.turned.close)
 
     def settle_clock(self):
         self.page.browser.wait_for(
@@ -61,10 +67,13 @@ class InputPathTest(EngineTestCase):
         for keys, shows in STEPS:
             self.page.keys(keys)
             self.desktop.keys(keys)
+            if self.turned:
+                self.turned.keys(keys)
             with self.subTest(keys=keys, shows=shows, engine=engine_name()):
                 web = self.page.drawing_buffer()
                 desktop = self.desktop.still_frame()
-                comparison = Comparison(desktop, web)
+                turned = self.turned.still_frame() if self.turned else None
+                comparison = Comparison(desktop, web, turned=turned)
                 if not comparison.passed():
                     name = "".join(c if c.isalnum() else "_" for c in keys)
                     where = comparison.keep(os.path.join(OUTPUT, name))

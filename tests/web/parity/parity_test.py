@@ -5,7 +5,10 @@ Every state of parity_states.h is drawn by the desktop build (a freeglut
 window on a private Xvfb, tests/web/parity/desktop_renderer.cpp) and by the
 web build's parity variant in the engine GIRACEU_ENGINE names, and compared
 strictly (frames.Comparison): every glyph's pixels identical, shading within
-2 levels but for a few pixels. A failing pair of images and their difference
+2 levels but for a few pixels. Where the engine cannot draw as the desktop's
+window does, the desktop draws each state a second time into an offscreen
+framebuffer, and at the few pixels where its two frames differ the web may
+show either. A failing pair of images and their difference
 are kept under build-web/parity/ENGINE/STATE/.
 
 The desktop renderer and the web variant are found in build/ and build-web/
@@ -27,6 +30,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 from browser import Browser, EngineTestCase, engine_name, write_module_page  # noqa: E402
 from frames import Comparison, Frame, read_glyph_boxes  # noqa: E402
+from parity.desktop_program import TURNED_FRAMEBUFFER  # noqa: E402
 
 RENDERER = os.environ.get("GIRACEU_PARITY_RENDERER",
                           os.path.join(ROOT, "build", "tests", "web", "parity",
@@ -82,12 +86,19 @@ class FrameParityTest(EngineTestCase):
         cls.work = tempfile.mkdtemp(prefix="giraceu-parity-")
         cls.desktop_dir = os.path.join(cls.work, "desktop")
         os.mkdir(cls.desktop_dir)
-        subprocess.run([os.path.join(ROOT, "tests", "run-on-xvfb.sh"), RENDERER,
-                        cls.desktop_dir], check=True, timeout=300)
         page = write_module_page(os.path.join(cls.work, "parity.html"), module)
         cls.browser = Browser(1100, 700)
         cls.browser.open(page)
         cls.browser.wait_for("!!window.giraceu")
+        cls.turned_dir = None
+        if not cls.browser.run("return window.giraceu.giraceuDrawsAsWindow();"):
+            cls.turned_dir = os.path.join(cls.work, "turned")
+            os.mkdir(cls.turned_dir)
+        for directory, preload in ((cls.desktop_dir, None), (cls.turned_dir, TURNED_FRAMEBUFFER)):
+            if directory:
+                env = dict(os.environ, LD_PRELOAD=preload) if preload else None
+                subprocess.run([os.path.join(ROOT, "tests", "run-on-xvfb.sh"), RENDERER,
+                                directory], check=True, timeout=300, env=env)
         # The first frame has run: the window has had its first reshape.
         cls.browser.wait_for("window.giraceu.canvas.width > 0")
         cls.web = {}
@@ -115,7 +126,9 @@ class FrameParityTest(EngineTestCase):
                 desktop = Frame.from_file(base + ".ppm")
                 web = self.web[name]
                 self.assertEqual((web.width, web.height), (desktop.width, desktop.height))
-                comparison = Comparison(desktop, web, read_glyph_boxes(base + ".text"))
+                turned = (Frame.from_file(os.path.join(self.turned_dir, name + ".ppm"))
+                          if self.turned_dir else None)
+                comparison = Comparison(desktop, web, read_glyph_boxes(base + ".text"), turned)
                 if os.environ.get("GIRACEU_PARITY_KEEP"):
                     comparison.keep(os.path.join(OUTPUT, name))
                 if not comparison.passed():
