@@ -22,7 +22,7 @@ SHADE_OUTLIERS = 16
 # Pixels at most where the desktop's frame and its turned frame (drawn into a
 # framebuffer whose rows run the other way) may differ: coplanar faces whose
 # winner follows the rounding of window coordinates, nothing larger.
-UNDECIDED_LIMIT = 256
+UNDECIDED_LIMIT = 128
 
 
 class Frame:
