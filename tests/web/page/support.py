@@ -237,6 +237,11 @@ class Session:
     def run(self, script, *args):
         return self.browser.run(script, *args)
 
+    def set_touch(self, enabled):
+        """Makes the page see a touch screen ((pointer: coarse)) or a mouse."""
+        self.browser.cdp("Emulation.setTouchEmulationEnabled",
+                         {"enabled": enabled, "maxTouchPoints": 1} if enabled else {"enabled": False})
+
     def wait_ready(self):
         """Waits until the program runs: the panel's buttons are enabled."""
         self.browser.wait_for("!document.querySelector('#commands button').disabled")
@@ -280,6 +285,13 @@ class Session:
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
         self._click_at(self.rect(selector))
+
+    def mouse_over(self, selector):
+        """Moves the mouse, no button held, to the middle of an element, scrolled into view."""
+        self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
+                 selector)
+        r = self.rect(selector)
+        self._mouse("mouseMoved", r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
 
     def _click_at(self, r):
         x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
