@@ -243,7 +243,9 @@
         document.getElementById('unavailable-text').textContent = message;
         unavailableNote.hidden = false;
         fullscreenButton.disabled = true;
+        // Hidden from screen readers, so out of the Tab order too.
         canvas.setAttribute('aria-hidden', 'true');
+        canvas.tabIndex = -1;
         setCommandsEnabled(false);
     }
 
@@ -567,6 +569,9 @@
     document.addEventListener('webkitfullscreenchange', onFullscreenChange);
     window.addEventListener('blur', onWindowBlur);
     attachCanvas(canvas);
+    // The running program's state, read only, for whatever else reads the page
+    // (its lesson, its tests); null while no program runs.
+    window.giraceuState = readState;
 
     if (typeof WebAssembly !== 'object' || typeof createGiraceu !== 'function') {
         showUnavailable(MESSAGE_NO_START);
