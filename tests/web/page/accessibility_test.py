@@ -8,7 +8,7 @@ import time
 import unittest
 
 from .page_test import NO_COMMAND
-from .support import REPO, Session, page_path
+from .support import REPO, SHIFT, Session
 
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 # Seconds to wait for axe's verdict.
@@ -107,15 +107,19 @@ class KeyboardUseTest(unittest.TestCase):
         s.run("document.activeElement.blur(); scrollTo(0, 0);")
         expected = s.run(TABBABLE)
         self.assertEqual(expected[0], "frame", "the model first, then its commands")
-        reached = []
-        for _ in expected:
-            s.key("\t")
-            name, outlined, in_view = s.run(FOCUSED)
-            reached.append(name)
-            with self.subTest(control=name):
-                self.assertTrue(outlined, "its focus is drawn")
-                self.assertTrue(in_view, "it is brought into view, not under the frame")
-        self.assertEqual(reached, expected)
+        # Forwards, then back again with Shift+Tab, which scrolls up under
+        # the frame held at the top.
+        for direction, modifiers, order in (("forwards", 0, expected),
+                                            ("backwards", SHIFT, expected[-2::-1])):
+            reached = []
+            for _ in order:
+                s.key("\t", modifiers)
+                name, outlined, in_view = s.run(FOCUSED)
+                reached.append(name)
+                with self.subTest(direction, control=name):
+                    self.assertTrue(outlined, "its focus is drawn")
+                    self.assertTrue(in_view, "it is brought into view, not under the frame")
+            self.assertEqual(reached, order, direction)
         self.assertEqual(s.browser.console(), [])
 
 
@@ -156,11 +160,12 @@ class ScreenReaderTest(unittest.TestCase):
                 self.assertIn(description, text)
                 self.assertEqual(s.run("return announced;"), [announcement])
 
-        # The days pass in the description, unannounced.
+        # The days pass in the description, with no key pressed, unannounced.
         s.run("announced.length = 0;")
         s.keys(">" * 50)
-        s.browser.wait_for("!document.getElementById('frame-description')"
-                           ".textContent.includes('dia 0.')", timeout=10)
+        s.run("window.lastDescription = document.getElementById('frame-description').textContent;")
+        s.browser.wait_for("document.getElementById('frame-description').textContent"
+                           " !== lastDescription", timeout=10)
         self.assertEqual(s.run("return announced;"), [])
         self.assertEqual(s.browser.console(), [])
 
