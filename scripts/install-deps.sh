@@ -15,6 +15,7 @@ packages=(
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
     # The web edition and its tests
     emscripten pcf2bdf xfonts-base xfonts-75dpi python3 chromium chromium-driver python3-selenium
+    npm
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )
@@ -25,6 +26,11 @@ esac
 
 missing=()
 for package in "${packages[@]}"; do
+    # Node and npm installed from elsewhere serve as well as Debian's.
+    case "$package" in
+        nodejs) command -v node >/dev/null && continue ;;
+        npm) command -v npm >/dev/null && continue ;;
+    esac
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     if [ "$status" != "install ok installed" ]; then
         missing+=("$package")

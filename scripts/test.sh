@@ -4,7 +4,7 @@
 # in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
 # start their own virtual X servers, so no display is needed. Then builds the
 # web edition and runs its tests in headless Chromium, the frame-parity test
-# against the plain build's frames included.
+# against the plain build's frames and axe-core's accessibility checks included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,5 +22,8 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGIRACEU_SANITIZE=ON
 
 scripts/web.sh
+# The page tests' accessibility checker, at a pinned version, into the build tree.
+npm install --prefix build-web --save-exact --no-audit --no-fund --loglevel=error \
+    axe-core@4.10.3 >/dev/null
 /usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -t tests/web
 echo "All tests passed."
