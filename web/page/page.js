@@ -503,16 +503,22 @@
         }
     }
 
+    function fillWindow() {
+        fillingWindow = true;
+        showExpanded(true);
+    }
+
+    // A browser that refuses the screen (in a frame, by a setting) still
+    // leaves the window to fill.
     function enterExpanded() {
         if (!canGoFullscreen()) {
-            fillingWindow = true;
-            showExpanded(true);
+            fillWindow();
             return;
         }
         const request = pageElement.requestFullscreen ? pageElement.requestFullscreen()
                                                       : pageElement.webkitRequestFullscreen();
         if (request && typeof request.then === 'function') {
-            request.then(lockLandscape, () => {});
+            request.then(lockLandscape, fillWindow);
         }
     }
 

@@ -116,6 +116,10 @@ NO_FULLSCREEN = """
     }
 })();
 """
+# A browser that has the API but refuses the page the screen.
+REFUSING_FULLSCREEN = """
+Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
+"""
 
 EXPANDED = "document.getElementById('page').classList.contains('expanded')"
 RUNNING = ("return ![...document.querySelectorAll('#commands button')].some((b) => b.disabled) &&"
@@ -128,16 +132,17 @@ ESCAPE_GRACE = 0.4
 class FullScreenTest(unittest.TestCase):
     """Tela cheia, with the Fullscreen API and without it."""
 
-    # (viewport, touch, whether the page has the API, whether the commands
-    # sit beside or under the frame held in view rather than after it)
+    # (viewport, touch, the browser (None: with the API), whether the
+    # commands sit beside or under the frame held in view rather than after it)
     CASES = [
-        ((844, 390), True, True, True),
-        ((390, 844), True, False, True),
-        ((1024, 768), True, False, False),
+        ((844, 390), True, None, True),
+        ((390, 844), True, NO_FULLSCREEN, True),
+        ((1024, 768), True, NO_FULLSCREEN, False),
+        ((1366, 768), False, REFUSING_FULLSCREEN, True),
     ]
 
-    def open(self, viewport, touch, api):
-        s = Session(viewport, mobile=touch, before_page=() if api else (NO_FULLSCREEN,))
+    def open(self, viewport, touch, browser):
+        s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
         self.addCleanup(s.close)
         if touch:
             s.set_touch(True)
@@ -151,9 +156,10 @@ class FullScreenTest(unittest.TestCase):
         self.assertTrue(s.run(RUNNING), "the program still runs")
 
     def test_the_frame_takes_the_largest_area_and_esc_only_gives_the_page_back(self):
-        for viewport, touch, api, beside in self.CASES:
+        for viewport, touch, browser, beside in self.CASES:
+            api = browser is None
             with self.subTest(viewport=viewport, api=api):
-                s = self.open(viewport, touch, api)
+                s = self.open(viewport, touch, browser)
                 page_rect = s.rect("#frame")
                 s.click("#fullscreen")
                 s.browser.wait_for(EXPANDED)
