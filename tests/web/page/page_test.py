@@ -364,7 +364,8 @@ class SteeringTest(PageTestCase):
         self.start_navigation()
         ways_out = [
             ("onto a button", lambda: s.mouse_over('#commands button[data-key="107"]')),
-            ("window loses the focus", lambda: s.run("window.dispatchEvent(new FocusEvent('blur'));")),
+            ("window loses the focus",
+             lambda: s.run("window.dispatchEvent(new FocusEvent('blur'));")),
             ("pointer cancelled", lambda: s.run(
                 "document.getElementById('frame').dispatchEvent(new PointerEvent("
                 "'pointercancel', {pointerId: 1, pointerType: 'mouse'}));")),

@@ -239,8 +239,8 @@ class Session:
 
     def set_touch(self, enabled):
         """Makes the page see a touch screen ((pointer: coarse)) or a mouse."""
-        self.browser.cdp("Emulation.setTouchEmulationEnabled",
-                         {"enabled": enabled, "maxTouchPoints": 1} if enabled else {"enabled": False})
+        params = {"enabled": True, "maxTouchPoints": 1} if enabled else {"enabled": False}
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", params)
 
     def wait_ready(self):
         """Waits until the program runs: the panel's buttons are enabled."""
