@@ -17,8 +17,8 @@
 
     const MESSAGE_NO_WEBGL2 =
         'Este navegador não consegue desenhar o modelo: o modelo precisa de WebGL 2, que ' +
-        'não está disponível aqui. Abra a página num navegador atual (Firefox, Chrome, Edge ou Safari) ' +
-        'ou ative a aceleração gráfica nas configurações do navegador.';
+        'não está disponível aqui. Abra a página num navegador atual (Firefox, Chrome, ' +
+        'Edge ou Safari) ou ative a aceleração gráfica nas configurações do navegador.';
     const MESSAGE_NO_START =
         'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
         '(Firefox, Chrome, Edge ou Safari).';
