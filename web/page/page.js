@@ -574,6 +574,9 @@
     document.addEventListener('fullscreenchange', onFullscreenChange);
     document.addEventListener('webkitfullscreenchange', onFullscreenChange);
     window.addEventListener('blur', onWindowBlur);
+    // A click has bubbled up once every control acted on the program: what it
+    // changed is described at once, whichever control it was.
+    document.addEventListener('click', describeState);
     attachCanvas(canvas);
     // The running program's state, read only, for whatever else reads the page
     // (its lesson, its tests); null while no program runs.
