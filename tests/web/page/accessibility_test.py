@@ -16,13 +16,13 @@ AXE_TIMEOUT = 60
 
 
 def axe_source():
-    """axe-core as the test command installed it, or a skip (a failure under CI)."""
-    build = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(REPO, "build-web"))
-    path = os.environ.get("GIRACEU_AXE",
-                          os.path.join(build, "node_modules", "axe-core", "axe.min.js"))
+    """axe-core as the web tests installed it; a skip when none was named and
+    none is in the build tree, a failure when the one named is missing."""
+    named = os.environ.get("GIRACEU_AXE")
+    path = named or os.path.join(REPO, "build-web", "node_modules", "axe-core", "axe.min.js")
     if not os.path.isfile(path):
-        message = f"{path} is missing: scripts/test.sh installs axe-core there"
-        if os.environ.get("CI") == "true":
+        message = f"{path} is missing: the web tests (ctest --preset web) install axe-core there"
+        if named or os.environ.get("CI") == "true":
             raise AssertionError(message)
         raise unittest.SkipTest(message)
     with open(path, encoding="utf-8") as source:
