@@ -92,7 +92,7 @@ class LayoutTest(unittest.TestCase):
                 s = Session(viewport, mobile=touch)
                 self.addCleanup(s.close)
                 if touch:
-                    s.set_touch(True)
+                    s.touch_enabled()
                 s.wait_ready()
                 s.keys(NO_COMMAND + "h")
                 self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
@@ -145,7 +145,7 @@ class FullScreenTest(unittest.TestCase):
         s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
         self.addCleanup(s.close)
         if touch:
-            s.set_touch(True)
+            s.touch_enabled()
         s.wait_ready()
         s.keys(NO_COMMAND + "h")
         return s

@@ -383,7 +383,8 @@ class SteeringTest(PageTestCase):
 
 
 def program_page(session):
-    return session.run("const s = giraceuState(); return s && s.page;")
+    state = session.state()
+    return state and state["page"]
 
 
 class GuidanceTest(PageTestCase):
@@ -411,14 +412,14 @@ class GuidanceTest(PageTestCase):
         frozen_scene(s)
         hint = ("const h = document.getElementById('marker-hint');"
                 "const b = document.querySelector('#commands button[data-key=\"98\"]');"
-                "return [!h.hidden, b.getAttribute('aria-describedby') === h.id,"
-                " giraceuState().showAxis];")
+                "return [!h.hidden, b.getAttribute('aria-describedby') === h.id];")
         # R brings the axis back; the marker's own toggle changes nothing here.
         seen = set()
         for keys in ("", "e", "b", "r", "e", "e"):
             with self.subTest(keys=keys):
                 s.keys(keys)
-                shown, described, axis = s.run(hint)
+                shown, described = s.run(hint)
+                axis = s.state()["showAxis"]
                 self.assertEqual((shown, described), (not axis, not axis))
                 seen.add(axis)
         self.assertEqual(seen, {0, 1})

@@ -237,10 +237,14 @@ class Session:
     def run(self, script, *args):
         return self.browser.run(script, *args)
 
-    def set_touch(self, enabled):
-        """Makes the page see a touch screen ((pointer: coarse)) or a mouse."""
+    def touch_enabled(self, enabled=True):
+        """Makes the page see a touch screen, or no longer."""
         params = {"enabled": True, "maxTouchPoints": 1} if enabled else {"enabled": False}
         self.browser.cdp("Emulation.setTouchEmulationEnabled", params)
+
+    def state(self):
+        """The running program's state, or None."""
+        return self.run("return window.giraceuState ? giraceuState() : null;")
 
     def wait_ready(self):
         """Waits until the program runs: the panel's buttons are enabled."""
