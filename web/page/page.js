@@ -579,9 +579,6 @@
     // changed is described at once, whichever control it was.
     document.addEventListener('click', describeState);
     attachCanvas(canvas);
-    // The running program's state, read only, for whatever else reads the page
-    // (its lesson, its tests); null while no program runs.
-    window.giraceuState = readState;
 
     if (typeof WebAssembly !== 'object' || typeof createGiraceu !== 'function') {
         showUnavailable(MESSAGE_NO_START);

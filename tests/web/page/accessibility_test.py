@@ -7,6 +7,8 @@ import os
 import time
 import unittest
 
+from browser import EngineTestCase
+
 from .page_test import NO_COMMAND
 from .support import REPO, SHIFT, Session
 
@@ -46,18 +48,7 @@ def violations(session, axe):
     raise AssertionError("axe gave no verdict")
 
 
-# The browser draws no WebGL 2 for the page.
-NO_WEBGL2 = """
-(() => {
-    const getContext = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
-    };
-})();
-"""
-
-
-class AxeTest(unittest.TestCase):
+class AxeTest(EngineTestCase):
     def test_no_violation_on_any_page(self):
         axe = axe_source()
         s = Session((390, 844), mobile=True)
@@ -71,12 +62,13 @@ class AxeTest(unittest.TestCase):
                     s.browser.wait_for("!document.getElementById('ended').hidden")
                 self.assertEqual(violations(s, axe), [])
 
-        bare = Session((390, 844), mobile=True, before_page=(NO_WEBGL2,))
+        bare = Session((390, 844), mobile=True, hide_webgl2=True)
         self.addCleanup(bare.close)
         bare.browser.wait_for("!document.getElementById('unavailable').hidden")
         with self.subTest("no WebGL 2"):
             self.assertEqual(violations(bare, axe), [])
         self.assertEqual(s.browser.console() + bare.browser.console(), [])
+        self.assertEqual(s.printed() + bare.printed(), [])
 
 
 # The controls a Tab reaches, in the page's order, each as: its id or label,
@@ -98,7 +90,7 @@ return [...document.querySelectorAll('button, canvas[tabindex], a[href], input, 
 """
 
 
-class KeyboardUseTest(unittest.TestCase):
+class KeyboardUseTest(EngineTestCase):
     def test_tab_reaches_every_control_in_order_with_its_focus_shown(self):
         s = Session((390, 844), mobile=True)
         self.addCleanup(s.close)
@@ -123,7 +115,7 @@ class KeyboardUseTest(unittest.TestCase):
         self.assertEqual(s.browser.console(), [])
 
 
-class ScreenReaderTest(unittest.TestCase):
+class ScreenReaderTest(EngineTestCase):
     def test_the_frame_is_described_and_changes_announced(self):
         s = Session()
         self.addCleanup(s.close)

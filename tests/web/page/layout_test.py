@@ -6,6 +6,8 @@ screen view gives the frame the largest 4:3 area with the commands at hand."""
 import time
 import unittest
 
+from browser import EngineTestCase, ViewportUnavailable
+
 from .page_test import NO_COMMAND
 from .support import FRAME_HEIGHT, FRAME_WIDTH, Session
 
@@ -85,23 +87,28 @@ return [...document.querySelectorAll('button')]
 """
 
 
-class LayoutTest(unittest.TestCase):
+class LayoutTest(EngineTestCase):
     def test_every_control_can_be_used_with_the_whole_frame_in_view(self):
         for viewport, touch in SCREENS:
             with self.subTest(viewport=viewport, touch=touch):
-                s = Session(viewport, mobile=touch)
+                try:
+                    s = Session(viewport, mobile=touch)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
                 self.addCleanup(s.close)
                 if touch:
                     s.touch_enabled()
                 s.wait_ready()
                 s.keys(NO_COMMAND + "h")
                 self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
-                if touch:
+                # Where the engine can show the page a touch screen.
+                if touch and s.run("return matchMedia('(pointer: coarse)').matches;"):
                     self.assertEqual(s.run(SHORT_BUTTONS, TOUCH_TARGET), [])
                 # Sections added after the commands find their place too.
                 s.run(ADD_SECTION, EXTRA_ITEMS)
                 self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
                 self.assertEqual(s.browser.console(), [])
+                self.assertEqual(s.printed(), [])
                 s.close()
 
 
@@ -129,7 +136,7 @@ RUNNING = ("return ![...document.querySelectorAll('#commands button')].some((b) 
 ESCAPE_GRACE = 0.4
 
 
-class FullScreenTest(unittest.TestCase):
+class FullScreenTest(EngineTestCase):
     """Tela cheia, with the Fullscreen API and without it."""
 
     # (viewport, touch, the browser (None: with the API), whether the
@@ -142,7 +149,10 @@ class FullScreenTest(unittest.TestCase):
     ]
 
     def open(self, viewport, touch, browser):
-        s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
+        try:
+            s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
+        except ViewportUnavailable as reason:
+            self.skipTest(str(reason))
         self.addCleanup(s.close)
         if touch:
             s.touch_enabled()
@@ -187,6 +197,7 @@ class FullScreenTest(unittest.TestCase):
                 s.key("\x1b")
                 s.browser.wait_for("!document.getElementById('ended').hidden")
                 self.assertEqual(s.browser.console(), [])
+                self.assertEqual(s.printed(), [])
                 s.close()
 
 
