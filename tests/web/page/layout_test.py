@@ -131,6 +131,9 @@ Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refuse
 EXPANDED = "document.getElementById('page').classList.contains('expanded')"
 RUNNING = ("return ![...document.querySelectorAll('#commands button')].some((b) => b.disabled) &&"
            " document.getElementById('ended').hidden;")
+# A screen at least this many times as wide as it is tall has the commands
+# beside the frame in full screen.
+WIDE_SCREEN = 16 / 10
 # Seconds after the browser leaves full screen by itself before an Esc counts
 # as a new press.
 ESCAPE_GRACE = 0.4
@@ -139,13 +142,12 @@ ESCAPE_GRACE = 0.4
 class FullScreenTest(EngineTestCase):
     """Tela cheia, with the Fullscreen API and without it."""
 
-    # (viewport, touch, the browser (None: with the API), whether the
-    # commands sit beside or under the frame held in view rather than after it)
+    # (viewport, touch, the browser (None: with the API))
     CASES = [
-        ((844, 390), True, None, True),
-        ((390, 844), True, NO_FULLSCREEN, True),
-        ((1024, 768), True, NO_FULLSCREEN, False),
-        ((1366, 768), False, REFUSING_FULLSCREEN, True),
+        ((844, 390), True, None),
+        ((390, 844), True, NO_FULLSCREEN),
+        ((1024, 768), True, NO_FULLSCREEN),
+        ((1366, 768), False, REFUSING_FULLSCREEN),
     ]
 
     def open(self, viewport, touch, browser):
@@ -166,7 +168,7 @@ class FullScreenTest(EngineTestCase):
         self.assertTrue(s.run(RUNNING), "the program still runs")
 
     def test_the_frame_takes_the_largest_area_and_esc_only_gives_the_page_back(self):
-        for viewport, touch, browser, beside in self.CASES:
+        for viewport, touch, browser in self.CASES:
             api = browser is None
             with self.subTest(viewport=viewport, api=api):
                 s = self.open(viewport, touch, browser)
@@ -174,8 +176,13 @@ class FullScreenTest(EngineTestCase):
                 s.click("#fullscreen")
                 s.browser.wait_for(EXPANDED)
                 self.assertEqual(s.run("return document.fullscreenElement !== null;"), api)
-                width, height = viewport
+                # The screen the page now has, which a browser in a window may
+                # make larger than the viewport asked for.
+                width, height = s.run("return [innerWidth, innerHeight];")
                 largest = min(width, height * FRAME_WIDTH / FRAME_HEIGHT)
+                # On an upright screen the commands scroll under the frame, on a
+                # wide one beside it; on one near 4:3 they follow it.
+                beside = width <= height or width >= WIDE_SCREEN * height
                 frame = s.rect("#frame")
                 self.assertAlmostEqual(frame["width"], largest, delta=1)
                 self.assertAlmostEqual(frame["height"], largest * FRAME_HEIGHT / FRAME_WIDTH,
