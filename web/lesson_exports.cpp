@@ -40,6 +40,18 @@ void showModel() {
     }
 }
 
+// The Sun and the large orb are lit by the light as the previous frame of the
+// model placed it; a second frame shows them as the clock would have, even
+// while the clock stands still. A timer armed from a timer waits for the next
+// pass of the loop, after this one's frame.
+void redisplay(int) { glutPostRedisplay(); }
+void redisplayNextPass(int) { glutTimerFunc(0, redisplay, 0); }
+
+void redisplayTwice() {
+    glutPostRedisplay();
+    glutTimerFunc(0, redisplayNextPass, 0);
+}
+
 double finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 struct Label {
@@ -64,7 +76,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void giraceu_input_jump_to_day(int dayOfTurn) {
     showModel();
     giraceu::advanceToDayOfTurn(simulation, dayOfTurn);
-    glutPostRedisplay();
+    redisplayTwice();
 }
 
 // 0: the side view of the start; 1: the view from above. Others do nothing.
@@ -78,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_input_set_view(int view) {
     } else {
         giraceu::setTopView(simulation);
     }
-    glutPostRedisplay();
+    redisplayTwice();
 }
 
 EMSCRIPTEN_KEEPALIVE void giraceu_input_show_model(void) {

@@ -124,7 +124,7 @@
         show('noon-height', S.formatAngle(r.height), String(r.height));
         show('noon-side', SIDES[r.side], r.side);
         show('day-length', S.formatDuration(r.minutes), String(r.minutes));
-        if (stoppedNote.hidden === r.moving) {
+        if (stoppedNote.hidden !== r.moving) {
             stoppedNote.hidden = r.moving;
         }
         stoppedLatitude.textContent = S.formatLatitude(r.sun);

@@ -1,0 +1,247 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The seasons lesson as a teacher uses it: the panel after a reset and after
+each jump, the jumps against the running clock, the two views, the guided
+steps, the table, the names over the canvas and the printed worksheet."""
+
+import unittest
+
+from .page_test import PageTestCase
+
+NO_COMMAND = "q"
+# Presses of '>' from a stopped clock to 360 degrees per tick: a whole day
+# per tick, so that the running clock passes the start of every day.
+PRESSES_TO_A_DAY_PER_TICK = 720
+
+# The clock's own record, which a jump sets as running the clock would.
+CLOCK_FIELDS = ("day", "spinHalfDegrees", "spinAngle", "moonAngle", "orbitAngle",
+                "precessionAngle")
+
+READ_PANEL = """
+const out = {};
+for (const e of document.querySelectorAll('#lesson [data-readout]')) {
+    out[e.dataset.readout] = {text: e.textContent, value: e.dataset.value};
+}
+return out;
+"""
+
+# Types many keys at once, as key events on the page.
+PRESS_KEYS = """
+for (const key of arguments[0]) {
+    document.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true,
+                                                          cancelable: true}));
+}
+"""
+
+# Stops the clock ('?') right after the frame that shows the given day.
+STOP_AT_DAY = """
+window.stoppedAt = null;
+const day = arguments[0];
+document.addEventListener('giraceu-frame', function stop(event) {
+    const state = event.detail.giraceuState();
+    if (state.day === day) {
+        document.dispatchEvent(new KeyboardEvent('keydown', {key: '?', bubbles: true}));
+        window.stoppedAt = state.day;
+        document.removeEventListener('giraceu-frame', stop);
+    }
+});
+"""
+
+KEEP_STATE = """
+document.addEventListener('giraceu-frame', (e) => {
+    window.lastProgramState = e.detail.giraceuState();
+});
+"""
+
+
+def stopped_model(session):
+    """From the introduction: the reset model with its clock stopped (R from
+    the help page), at day 0 in the side view."""
+    session.key(NO_COMMAND)
+    session.still_frame()
+    session.key("r")
+    return session.still_frame()
+
+
+class LessonTestCase(PageTestCase):
+    def setUp(self):
+        super().setUp()
+        # Keeps the state that the program reported with its last frame.
+        self.session.run(KEEP_STATE)
+
+    def panel(self):
+        return self.session.run(READ_PANEL)
+
+    def state(self):
+        self.session.still_frame()
+        return self.session.run("return window.lastProgramState;")
+
+    def jump(self, day_of_turn, still=True):
+        self.session.click(f"#lesson button[data-jump='{day_of_turn}']")
+        return self.session.still_frame() if still else self.session.frame()
+
+    def view(self, which, still=True):
+        self.session.click(f"#lesson button[data-view='{which}']")
+        return self.session.still_frame() if still else self.session.frame()
+
+    def assertPanel(self, expected):
+        """expected: readout name to (text, value); None skips, floats compare near."""
+        panel = self.panel()
+        for name, (text, value) in expected.items():
+            if text is not None:
+                self.assertEqual(panel[name]["text"], text, name)
+            if isinstance(value, float):
+                self.assertAlmostEqual(float(panel[name]["value"]), value, places=2, msg=name)
+            elif value is not None:
+                self.assertEqual(panel[name]["value"], value, name)
+
+
+def readings(day, date, sun, quarter, south, north, height, side, length):
+    """What the panel reads, for Brasília."""
+    return {"day": (day, day), "date": (None, date), "declination": sun,
+            "quarter": (quarter, quarter), "season-south": (south + " no Sul", south),
+            "season-north": (north + " no Norte", north), "noon-height": height,
+            "noon-side": (None, side), "day-length": length}
+
+
+JUNE = readings("0", "06-21", ("23,7° N", 23.7), "solstício de junho", "inverno", "verão",
+                ("50,5°", 50.52), "norte", ("11 h 03 min", 662.99))
+
+# Each jump in turn from day 0: the button's day of the turn, and the panel after it.
+JUMPS = [
+    (90, readings("90", "09-20", ("0,0°", 0.0), "equinócio de setembro", "primavera", "outono",
+                  ("74,2°", 74.22), "norte", ("12 h 00 min", 720.0))),
+    (180, readings("180", "12-21", ("23,7° S", -23.7), "solstício de dezembro", "verão",
+                   "inverno", ("82,1°", 82.08), "sul", ("12 h 57 min", 777.01))),
+    (270, readings("270", "03-22", ("0,0°", 0.0), "equinócio de março", "outono", "primavera",
+                   ("74,2°", 74.22), "norte", ("12 h 00 min", 720.0))),
+    (0, dict(JUNE, day=("360", "360"))),
+    # Forward only: the same button again goes a whole turn on.
+    (0, dict(JUNE, day=("720", "720"))),
+    (180, readings("900", "12-21", ("23,7° S", -23.7), "solstício de dezembro", "verão",
+                   "inverno", ("82,1°", 82.08), "sul", ("12 h 57 min", 777.01))),
+]
+
+
+class PanelTest(LessonTestCase):
+    def test_after_a_reset_and_after_each_jump(self):
+        stopped_model(self.session)
+        self.assertPanel(JUNE)
+        for button, expected in JUMPS:
+            with self.subTest(button=button, day=expected["day"][0]):
+                self.jump(button)
+                self.assertPanel(expected)
+
+    def test_without_the_counter_turn_the_seasons_stop(self):
+        s = self.session
+        stopped_model(s)
+        self.jump(90)
+        s.key("g")
+        s.still_frame()
+        self.assertTrue(s.run("return !document.getElementById('seasons-stopped').hidden;"))
+        for button in (180, 270, 0):
+            with self.subTest(button=button):
+                self.jump(button)
+                self.assertPanel(dict(JUNE, day=(None, None), date=("—", ""), quarter=("—", "")))
+        s.key("g")
+        s.still_frame()
+        self.assertTrue(s.run("return document.getElementById('seasons-stopped').hidden;"))
+        self.assertPanel(dict(JUNE, day=("360", "360")))
+
+    def test_the_city_changes_only_the_citys_readouts(self):
+        s = self.session
+        stopped_model(s)
+        s.run("const c = document.getElementById('city'); c.value = 'Porto Alegre';"
+              "c.dispatchEvent(new Event('change'));")
+        self.assertPanel(dict(JUNE, **{"noon-height": ("36,3°", 36.27),
+                                       "day-length": ("10 h 02 min", None)}))
+        self.jump(180)
+        s.run("const c = document.getElementById('city'); c.value = 'Manaus';"
+              "c.dispatchEvent(new Event('change'));")
+        self.assertPanel({"noon-height": ("69,4°", 69.4), "noon-side": ("ao sul", "sul"),
+                          "day-length": ("12 h 11 min", None)})
+
+    def test_a_change_of_season_is_announced_and_nothing_else(self):
+        s = self.session
+        stopped_model(s)
+        news = "return document.getElementById('season-news').textContent;"
+        self.assertEqual(s.run(news), "")
+        self.jump(90)
+        self.assertEqual(s.run(news),
+                         "Equinócio de setembro: começa a primavera no Sul e o outono no Norte.")
+        s.run("document.getElementById('season-news').textContent = '';")
+        # A new view, a new city and days within the season say nothing.
+        self.view(1)
+        s.run("const c = document.getElementById('city'); c.value = 'Manaus';"
+              "c.dispatchEvent(new Event('change'));")
+        s.keys(">>")
+        s.frame()
+        s.key("/")
+        s.still_frame()
+        self.assertEqual(s.run(news), "")
+        s.key("g")
+        s.still_frame()
+        self.assertEqual(s.run(news), "Agora é inverno no Sul e verão no Norte.")
+
+
+class JumpTest(LessonTestCase):
+    def test_a_jump_gives_the_state_and_frame_of_the_clock_run_there(self):
+        s = self.session
+        stopped_model(s)
+        self.jump(90)
+        jumped = self.state()
+        jumped_frame = s.still_frame()
+
+        # Back to day 0 with the clock stopped, at a whole day per tick.
+        s.key("h")
+        s.still_frame()
+        s.key("r")
+        s.still_frame()
+        s.key("?")
+        s.run(PRESS_KEYS, ">" * PRESSES_TO_A_DAY_PER_TICK)
+        s.run(STOP_AT_DAY, "90")
+        s.keys("hh")
+        s.browser.wait_for("window.stoppedAt !== null")
+        ran_frame = s.still_frame()
+        ran = self.state()
+        self.assertEqual(ran["day"], "90")
+        self.assertEqual({f: ran[f] for f in CLOCK_FIELDS}, {f: jumped[f] for f in CLOCK_FIELDS})
+        self.assertEqual(ran_frame, jumped_frame)
+
+    def test_from_the_introduction_and_the_help_page_a_jump_first_shows_the_model(self):
+        s = self.session
+        self.jump(180, still=False)
+        state = s.run("return window.lastProgramState;")
+        self.assertEqual((state["page"], state["day"]), ("model", "180"))
+        self.assertTrue(s.is_moving(), "the clock runs, as after H")
+        s.key("h")
+        s.still_frame()
+        self.jump(270, still=False)
+        state = s.run("return window.lastProgramState;")
+        self.assertEqual((state["page"], state["day"]), ("model", "270"))
+
+
+class ViewTest(LessonTestCase):
+    def test_the_top_view_and_back_to_the_very_start_view(self):
+        s = self.session
+        stopped_model(s)
+        start = self.view(0)
+        s.key(" ")
+        top = self.view(1)
+        self.assertGreater(top.image().changed_pixels(start.image()), 5000)
+        state = self.state()
+        self.assertEqual((state["navigationActive"], state["eye"], state["pitch"]),
+                         (0, [0, 450, 0], -90))
+        # Walking goes on from the chosen view: forward is down toward the Sun.
+        s.key("w")
+        self.assertEqual(self.state()["eye"][1], 444)
+        self.assertEqual(self.view(0), start)
+        self.assertEqual(self.state()["navigationActive"], 0)
+
+    def test_from_the_help_page_a_view_first_shows_the_model(self):
+        s = self.session
+        stopped_model(s)
+        s.key("h")
+        s.still_frame()
+        self.view(1, still=False)
+        state = s.run("return window.lastProgramState;")
+        self.assertEqual((state["page"], state["eye"]), ("model", [0, 450, 0]))
