@@ -245,3 +245,112 @@ class ViewTest(LessonTestCase):
         self.view(1, still=False)
         state = s.run("return window.lastProgramState;")
         self.assertEqual((state["page"], state["eye"]), ("model", [0, 450, 0]))
+
+
+def show_step(session, step):
+    session.click(f"#lesson [data-step='{step}'] button.show")
+
+
+class StepsTest(LessonTestCase):
+    def test_each_show_button_does_its_step(self):
+        s = self.session
+        stopped_model(s)
+        # The Earth, its axis and the marker hidden, the clock stopped at speed 0.
+        s.keys("teb?")
+        show_step(s, "day")
+        s.frame()
+        state = s.run("return window.lastProgramState;")
+        self.assertEqual([state[k] for k in ("showEarth", "showAxis", "showMarker", "speed")],
+                         [1, 1, 1, 1])
+        self.assertEqual(state["eye"], [0, 0, 320])
+        s.key("?")
+
+        # Each of the others, from the state the one before left.
+        for step, check in [
+            ("year", lambda st, rows: st["day"] == "90"),
+            ("year", lambda st, rows: st["day"] == "180"),
+            ("city", lambda st, rows: st["day"] == "270" and rows == [["270", "≈ 22 de março"]]),
+            ("no-precession", lambda st, rows: st["day"] == "540"
+             and (st["precessionMotion"], st["orbitMotion"]) == (0, 1)
+             and self.panel()["declination"]["text"] == "23,7° N"),
+            ("precession-only", lambda st, rows: st["day"] == "630"
+             and (st["precessionMotion"], st["orbitMotion"]) == (1, 0)
+             and st["eye"] == [0, 450, 0]),
+            ("distance", lambda st, rows: (st["precessionMotion"], st["orbitMotion"]) == (1, 1)
+             and st["eye"] == [0, 450, 0]),
+        ]:
+            with self.subTest(step=step):
+                show_step(s, step)
+                state = self.state()
+                rows = s.run("return [...document.querySelectorAll('#record-table tbody tr')]"
+                             ".map((r) => [...r.cells].slice(0, 2).map((c) => c.textContent));")
+                self.assertTrue(check(state, rows), (state, rows))
+
+
+class RecordTest(LessonTestCase):
+    def test_rows_the_copied_table_and_a_restart(self):
+        s = self.session
+        stopped_model(s)
+        s.click("#record-row")
+        self.jump(180)
+        s.run("const c = document.getElementById('city'); c.value = 'Boa Vista';"
+              "c.dispatchEvent(new Event('change'));")
+        s.click("#record-row")
+        expected = [
+            ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia", "Lado",
+             "Duração do dia", "Estação na cidade"],
+            ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min",
+             "inverno"],
+            ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
+             "inverno"],
+        ]
+        shown = s.run("return [...document.querySelectorAll('#record-table tr')]"
+                      ".map((r) => [...r.cells].map((c) => c.textContent.replace(/\\s+/g, ' ')"
+                      ".trim()));")
+        self.assertEqual(shown, expected)
+
+        # Chromium alone: the copied text, read back from the clipboard.
+        s.browser.cdp("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        s.click("#copy-table")
+        s.browser.wait_for("document.getElementById('copy-status').textContent !== ''")
+        copied = s.browser.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
+        self.assertEqual(copied, "".join("\t".join(row) + "\n" for row in expected))
+
+        # The table outlives the program, not the page.
+        s.key("\x1b")
+        s.browser.wait_for("!document.getElementById('ended').hidden")
+        self.assertTrue(s.run("return document.getElementById('record-row').disabled;"))
+        s.click("#restart")
+        s.wait_ready()
+        self.assertFalse(s.run("return document.getElementById('record-row').disabled;"))
+        self.assertEqual(s.run("return document.querySelectorAll('#record-table tbody tr')"
+                               ".length;"), 2)
+
+
+# What the printed worksheet shows and what it leaves out.
+PRINTED = """
+const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+return {
+    steps: [...document.querySelectorAll('#lesson [data-step]')].filter(shown).length,
+    questions: [...document.querySelectorAll('#lesson .question')].filter(shown).length,
+    answers: [...document.querySelectorAll('#lesson .answer')]
+        .filter((e) => shown(e) && e.getBoundingClientRect().height > 40).length,
+    table: shown(document.getElementById('record-table')),
+    buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
+    canvas: shown(document.getElementById('frame')),
+};
+"""
+
+
+class WorksheetTest(LessonTestCase):
+    def test_print_media_shows_the_worksheet_without_controls(self):
+        s = self.session
+        on_screen = s.run(PRINTED)
+        self.assertEqual((on_screen["answers"], on_screen["canvas"]), (0, True))
+        # Chromium alone: emulated print media.
+        s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
+        self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
+                                          "table": True, "buttons": 0, "canvas": False})
