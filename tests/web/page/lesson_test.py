@@ -3,6 +3,8 @@
 each jump, the jumps against the running clock, the two views, the guided
 steps, the table, the names over the canvas and the printed worksheet."""
 
+import math
+import random
 import unittest
 
 from .page_test import PageTestCase
@@ -354,3 +356,146 @@ class WorksheetTest(LessonTestCase):
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
                                           "table": True, "buttons": 0, "canvas": False})
+
+
+# How far a name may stand from where its body is drawn, in CSS pixels.
+LABEL_TOLERANCE = 6
+# A channel difference above this marks a pixel that a body drew.
+DRAWN = 24
+
+
+def drawn_pixels(shown, hidden):
+    """The pixels where two frames differ: what the toggled body drew or covered."""
+    a, b = shown.rgb, hidden.rgb
+    points = []
+    for i in range(0, len(a), 3):
+        if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > DRAWN:
+            points.append(((i // 3) % shown.width, (i // 3) // shown.width))
+    return points
+
+
+def _circle_of_two(a, b):
+    centre = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+    return centre, math.dist(a, b) / 2
+
+
+def _circle_of_three(a, b, c):
+    d = 2 * (a[0] * (b[1] - c[1]) + b[0] * (c[1] - a[1]) + c[0] * (a[1] - b[1]))
+    if d == 0:
+        return max((_circle_of_two(p, q) for p, q in ((a, b), (a, c), (b, c))),
+                   key=lambda circle: circle[1])
+    sa, sb, sc = (p[0] ** 2 + p[1] ** 2 for p in (a, b, c))
+    x = (sa * (b[1] - c[1]) + sb * (c[1] - a[1]) + sc * (a[1] - b[1])) / d
+    y = (sa * (c[0] - b[0]) + sb * (a[0] - c[0]) + sc * (b[0] - a[0])) / d
+    return (x, y), math.dist((x, y), a)
+
+
+def enclosing_centre(points):
+    """The centre of the smallest circle around the points (Welzl's method).
+
+    Lit or not, a sphere's drawn part always reaches two opposite points of
+    its outline (the ends of the line between day and night), so the
+    smallest circle around it is its outline: its centre is the body's."""
+    points = list(points)
+    random.Random(1).shuffle(points)
+    inside = lambda c, p: math.dist(c[0], p) <= c[1] + 1e-7
+    circle = None
+    for i, p in enumerate(points):
+        if circle is not None and inside(circle, p):
+            continue
+        circle = (p, 0.0)
+        for j, q in enumerate(points[:i]):
+            if inside(circle, q):
+                continue
+            circle = _circle_of_two(p, q)
+            for r in points[:j]:
+                if not inside(circle, r):
+                    circle = _circle_of_three(p, q, r)
+    return circle[0]
+
+
+READ_LABELS = """
+return Object.fromEntries([...document.querySelectorAll('.body-label')].map((l) => {
+    const r = l.getBoundingClientRect();
+    return [l.dataset.label, l.hidden || l.parentElement.hidden ? null : [r.x, r.y]];
+}));
+"""
+
+
+class NamesTest(LessonTestCase):
+    def drawn_centres(self, level):
+        """Where the frame draws each body, and with a level camera the axis's
+        north end, in frame pixels."""
+        s = self.session
+        base = s.still_frame().image()
+        centres = {}
+        for name, key in (("sun", "k"), ("earth", "t"), ("moon", "l"), ("north", "e")):
+            if name == "north" and not level:
+                continue
+            s.key(key)
+            hidden = s.still_frame().image()
+            s.key(key)
+            points = drawn_pixels(base, hidden)
+            self.assertGreater(len(points), 4, name)
+            if name != "north":
+                centres[name] = enclosing_centre(points)
+            else:
+                # Seen level, the north half rises from the Earth's centre and the
+                # south half falls from it, both of one length and here at one
+                # depth. The thin end of a half that faces away from the Sun may
+                # draw no pixel, so the north end lies along the drawn north half
+                # as far out as the longer drawn half reaches.
+                earth = centres["earth"]
+                above = [p for p in points if p[1] < earth[1]]
+                below = [p for p in points if p[1] > earth[1]]
+                north = max(above, key=lambda p: math.dist(p, earth))
+                reach = max(math.dist(north, earth),
+                            max(math.dist(p, earth) for p in below))
+                along = math.dist(north, earth)
+                centres[name] = (earth[0] + (north[0] - earth[0]) * reach / along,
+                                 earth[1] + (north[1] - earth[1]) * reach / along)
+        s.still_frame()
+        return base, centres
+
+    def labels(self):
+        self.session.frame()
+        return self.session.run(READ_LABELS)
+
+    def test_each_name_stands_where_its_body_is_drawn(self):
+        s = self.session
+        stopped_model(s)
+        # The orbs and the marker out of the way of the pixels that tell the bodies apart.
+        s.keys("opb")
+        # From above the north end stands over the Earth's disc, toward the
+        # eye: only the level views place it apart from the Earth.
+        states = [("start", lambda: self.view(0), True), ("above", lambda: self.view(1), False),
+                  ("December", lambda: (self.jump(180), self.view(0)), True)]
+        for label, reach, level in states:
+            with self.subTest(state=label):
+                reach()
+                base, centres = self.drawn_centres(level)
+                box = s.run("const r = document.getElementById('frame').getBoundingClientRect();"
+                            "return [r.x, r.y, r.width / arguments[0]];", base.width)
+                s.click("#names")
+                shown = self.labels()
+                s.click("#names")
+                for name, (fx, fy) in centres.items():
+                    css = (box[0] + (fx + 0.5) * box[2], box[1] + (fy + 0.5) * box[2])
+                    self.assertIsNotNone(shown[name], name)
+                    self.assertLess(math.dist(css, shown[name]), LABEL_TOLERANCE,
+                                    f"{name}: drawn at {css}, named at {shown[name]}")
+
+    def test_names_hide_with_their_bodies_and_out_of_view(self):
+        s = self.session
+        stopped_model(s)
+        s.click("#names")
+        self.assertEqual(set(k for k, v in self.labels().items() if v), {"sun", "earth", "moon",
+                                                                           "north"})
+        s.keys("kel")
+        self.assertEqual(set(k for k, v in self.labels().items() if v), {"earth"})
+        s.keys("kel")
+        # Walked past the Sun: everything is behind the eye.
+        s.keys("w" * 60)
+        self.assertEqual(set(k for k, v in self.labels().items() if v), set())
+        s.key("h")
+        self.assertEqual(set(k for k, v in self.labels().items() if v), set(), "help page")
