@@ -246,6 +246,9 @@ class KeyboardTest(PageTestCase):
                 s.run("taken.length = 0;")
                 s.key(char, modifiers)
                 self.assertEqual(s.run("return taken;"), [taken])
+        # The program's keys never scroll the page; the browser's own, below,
+        # may scroll it, now that the lesson makes it taller than the screen.
+        self.assertEqual(s.run("return scrollY;"), 0)
         for name, code in (("ArrowLeft", 37), ("F5", 116), ("PageDown", 34)):
             with self.subTest(key=name):
                 s.run("taken.length = 0;")
@@ -255,7 +258,6 @@ class KeyboardTest(PageTestCase):
                 s.browser.cdp("Input.dispatchKeyEvent", {
                     "type": "keyUp", "key": name, "code": name, "windowsVirtualKeyCode": code})
                 self.assertEqual(s.run("return taken;"), [False])
-        self.assertEqual(s.run("return scrollY;"), 0)
 
     def test_named_keys_and_shortcuts_do_not_reach_the_program(self):
         s = self.session
