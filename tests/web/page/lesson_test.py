@@ -184,6 +184,21 @@ class PanelTest(LessonTestCase):
         s.still_frame()
         self.assertEqual(s.run(news), "Agora é inverno no Sul e verão no Norte.")
 
+    def test_reaching_a_quarter_point_within_the_season_is_announced(self):
+        s = self.session
+        stopped_model(s)
+        # A few days into the winter, at a quick pace, then stopped.
+        s.run(PRESS_KEYS, ">" * 200)
+        s.keys("hh")
+        s.browser.wait_for("window.lastProgramState.day !== '0'")
+        s.key("?")
+        s.still_frame()
+        news = "return document.getElementById('season-news').textContent;"
+        self.assertEqual(s.run(news), "")
+        self.jump(0)
+        self.assertEqual(s.run(news),
+                         "Solstício de junho: começa o inverno no Sul e o verão no Norte.")
+
 
 class JumpTest(LessonTestCase):
     def test_a_jump_gives_the_state_and_frame_of_the_clock_run_there(self):
