@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 sizes=(16 22 24 32 48 64 128 256)
-cmake -S . -B build >/dev/null
-cmake --build build --target giraceu_icon -j "$(nproc)"
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --target giraceu_icon -j "${GIRACEU_JOBS:-$(nproc)}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -14,12 +14,14 @@ packages=(
     # Tests
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
     # The web edition and its tests
-    emscripten pcf2bdf xfonts-base xfonts-75dpi python3 chromium chromium-driver python3-selenium
+    emscripten python3 chromium chromium-driver python3-selenium
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )
 case "${1:-}" in
-    --run-only) packages=(g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri) ;;
+    # The desktop tree configures its tests too, so their libraries' headers come along.
+    --run-only) packages=(g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri
+                          libx11-dev libxtst-dev libgtest-dev) ;;
     --packages) shift; packages=("$@") ;;
 esac
 

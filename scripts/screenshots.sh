@@ -97,8 +97,8 @@ if [ "${1:-}" = "--on-display" ]; then
 fi
 
 scripts/install-deps.sh
-cmake -S . -B build >/dev/null
-cmake --build build --target giraceu -j "$(nproc)"
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --target giraceu -j "${GIRACEU_JOBS:-$(nproc)}"
 mkdir -p "$images"
 tests/run-on-xvfb.sh "$0" --on-display
 echo "Pictures written to $images/."

@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program and runs every test twice: in the plain build, and again
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The tests
-# start their own virtual X servers, so no display is needed. Then builds the
-# web edition and runs its tests in headless Chromium, the frame-parity test
-# against the plain build's frames included.
+# Builds the three trees of CMakePresets.json and runs every test of each:
+# the desktop build, the same with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the web edition's page tests in the browsers, the frame-parity test against
+# the desktop build's frames included. The tests start their own virtual X
+# servers, so no display is needed. The three test sets run at the same time,
+# each in parallel: the run takes about the builds plus the longest test.
+#   GIRACEU_JOBS=N   build and test jobs per tree (default: the processor count)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-jobs=$(nproc)
-run_suite() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DGIRACEU_TESTS=ON -DGIRACEU_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900
-}
+jobs=${GIRACEU_JOBS:-$(nproc)}
+presets=(desktop sanitize web)
+for preset in "${presets[@]}"; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+done
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DGIRACEU_SANITIZE=ON
-
-scripts/web.sh
-/usr/bin/python3 -m unittest discover -s tests/web -p '*_test.py' -t tests/web
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+echo "Running the tests of ${presets[*]} at the same time; each log follows when all have ended."
+pids=()
+for preset in "${presets[@]}"; do
+    ctest --preset "$preset" -j "$jobs" >"$logs/$preset" 2>&1 &
+    pids+=($!)
+done
+failed=()
+for i in "${!presets[@]}"; do
+    if ! wait "${pids[$i]}"; then
+        failed+=("${presets[$i]}")
+    fi
+    echo "== ctest --preset ${presets[$i]}"
+    cat "$logs/${presets[$i]}"
+done
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "Tests failed in: ${failed[*]}" >&2
+    exit 1
+fi
 echo "All tests passed."

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bitmap fonts of the web edition, made at build time from the X11 fonts
-// that freeglut's own were taken from (web/tools/make_font_tables.py).
+// The bitmap fonts of the web edition, copied at build time from the desktop's
+// freeglut (tools/glyph_tables.cpp).
 #pragma once
 
 namespace giraceu::web {

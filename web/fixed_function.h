@@ -110,7 +110,6 @@ class FixedFunction {
     void lightModel(unsigned pname, const float* params);
     void material(unsigned face, unsigned pname, const float* params);
     bool lighting() const { return lighting_; }
-    bool depthTest() const { return depthTest_; }
     bool localViewer() const { return localViewer_; }
 
     // Lighting under the current modelview matrix: the terms of every draw
@@ -124,13 +123,9 @@ class FixedFunction {
 
     // The raster position and the viewport.
     void viewport(int x, int y, int width, int height);
-    const Viewport& currentViewport() const { return viewport_; }
     void setFramebufferHeight(int height) { framebufferHeight_ = height; }
     void rasterPos(float x, float y, float z);
     RasterPosition& raster() { return raster_; }
-
-    const Light& lightAt(int index) const { return lights_[index]; }
-    const Material& currentMaterial() const { return material_; }
 
   private:
     Mat4& top();

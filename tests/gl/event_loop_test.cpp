@@ -4,34 +4,22 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 
 #include "app/callbacks.h"
 #include "tests/support/gl_window.h"
+#include "tests/support/pump.h"
 
 namespace giraceu {
 namespace {
+
+using test::pumpUntil;
 
 int drawnFrames = 0;
 
 void countingDisplay() {
     ++drawnFrames;
     onDisplay();
-}
-
-// Pumps the loop until the condition holds; false if it did not within a
-// generous time.
-bool pumpUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        glutMainLoopEvent();
-    }
-    return true;
 }
 
 // At speed 1 every tick turns the Earth by one degree, so the spin counts

@@ -40,34 +40,6 @@ ScreenPoint project(const SimulationState& state, const Vector3& point) {
 
 double pixelsPerUnit(double distance) { return frameHeight / 2.0 * focalScale() / distance; }
 
-Pixel Frame::pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * 3;
-    return {rgb_[i], rgb_[i + 1], rgb_[i + 2]};
-}
-
-double Frame::distance(int x, int y) const {
-    const double window = depth_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
-    const double ndc = 2.0 * window - 1.0;
-    return 2.0 * farPlane * nearPlane / (farPlane + nearPlane - ndc * (farPlane - nearPlane));
-}
-
-bool Frame::isBackground(int x, int y) const { return near(pixel(x, y), backgroundPixel(), 3); }
-
-Frame grabFrame() {
-    Frame frame;
-    frame.width_ = glutGet(GLUT_WINDOW_WIDTH);
-    frame.height_ = glutGet(GLUT_WINDOW_HEIGHT);
-    const auto count = static_cast<std::size_t>(frame.width_) * frame.height_;
-    frame.rgb_.resize(count * 3);
-    frame.depth_.resize(count);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width_, frame.height_, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb_.data());
-    glReadPixels(0, 0, frame.width_, frame.height_, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 frame.depth_.data());
-    return frame;
-}
-
 Frame renderSettled(const SimulationState& state) {
     renderFrame(state);
     renderFrame(state);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading back a composed frame: colours and depths of the whole back
-// buffer, and where the reset camera's projection puts a point of the scene.
+// Where the reset camera's projection puts a point of the scene, and settled
+// frames of the model.
 #pragma once
 
 #include <vector>
 
 #include "simulation/simulation_state.h"
-#include "tests/support/gl_window.h"
+#include "tests/support/frame.h"
 
 namespace giraceu::test {
 
@@ -23,29 +23,6 @@ ScreenPoint project(const SimulationState& state, const Vector3& point);
 
 // Pixels per scene unit at a distance in front of the eye.
 double pixelsPerUnit(double distance);
-
-class Frame {
-  public:
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    // (0, 0) is the top-left corner.
-    Pixel pixel(int x, int y) const;
-    // The distance in front of the eye of what the pixel shows, in scene
-    // units; the far plane where nothing was drawn.
-    double distance(int x, int y) const;
-    bool isBackground(int x, int y) const;
-
-  private:
-    friend Frame grabFrame();
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<unsigned char> rgb_;
-    std::vector<float> depth_;
-};
-
-// The back buffer as the last frame left it.
-Frame grabFrame();
 
 // Composes the state's frame twice and grabs the second: bodies drawn before
 // the spotlight is placed are lit by where the previous frame put it.

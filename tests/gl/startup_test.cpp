@@ -6,12 +6,12 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/callbacks.h"
 #include "tests/gl/window_title.h"
+#include "tests/support/pump.h"
 
 int runProgram(int argc, char** argv);
 
@@ -143,18 +143,7 @@ void __wrap_glutMainLoop() { log("glutMainLoop"); }
 namespace giraceu {
 namespace {
 
-// Pumps the toolkit's loop until the condition holds, for a generous time.
-template <typename Condition>
-bool pumpUntil(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        glutMainLoopEvent();
-    }
-    return true;
-}
+using test::pumpUntil;
 
 // One test: the toolkit starts once per process.
 TEST(StartUp, OpensItsWindowSetsTheStateRegistersTheCallbacksAndArmsTheClock) {

@@ -20,7 +20,7 @@ using Vec = std::array<double, 3>;
 
 Frame frameOf(const SimulationState& state) {
     test::renderFrame(state);
-    return test::readFrame();
+    return test::grabFrame();
 }
 
 // The globes' corners of the window, each wide enough for its globe and
@@ -155,10 +155,10 @@ TEST(IntroScreen, TextStandsStillWhileTheGlobesTurn) {
     EXPECT_GT(test::countDifferences(first, later, leftGlobe), 0);
     EXPECT_GT(test::countDifferences(first, later, rightGlobe), 0);
     int textChanges = 0;
-    for (int y = 0; y < first.height; ++y) {
-        for (int x = 0; x < first.width; ++x) {
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
             if (!inside(leftGlobe, x, y) && !inside(rightGlobe, x, y) &&
-                !test::near(first.at(x, y), later.at(x, y), 0)) {
+                !test::near(first.pixel(x, y), later.pixel(x, y), 0)) {
                 ++textChanges;
             }
         }
@@ -182,8 +182,8 @@ TEST(IntroScreen, BlueTitleAndCreditsWhiteText) {
     };
     const Region regions[] = {
         {{leftGlobe.right, 0, rightGlobe.left, 48}, blue, "title"},
-        {{0, 55, page.width, 105}, blue, "credits"},
-        {{0, 115, page.width, page.height}, white, "explanation, contact and prompt"},
+        {{0, 55, page.width(), 105}, blue, "credits"},
+        {{0, 115, page.width(), page.height()}, white, "explanation, contact and prompt"},
     };
     for (const Region& region : regions) {
         SCOPED_TRACE(region.what);
@@ -193,7 +193,7 @@ TEST(IntroScreen, BlueTitleAndCreditsWhiteText) {
             for (int x = region.box.left; x < region.box.right; ++x) {
                 if (page.inked(x, y)) {
                     ++inked;
-                    offColour += test::near(page.at(x, y), region.colour, 3) ? 0 : 1;
+                    offColour += test::near(page.pixel(x, y), region.colour, 3) ? 0 : 1;
                 }
             }
         }
@@ -212,7 +212,7 @@ TEST(IntroScreen, ParagraphsFillTheirRowsFromTheirMargins) {
         SCOPED_TRACE(row);
         const double y = 22.0 - 1.5 * row;
         const int baseline = static_cast<int>(std::lround(test::projectEyePoint(0.0, y, -65.0).y));
-        const Box ink = test::inkBounds(page, {0, baseline - 10, page.width, baseline + 1});
+        const Box ink = test::inkBounds(page, {0, baseline - 10, page.width(), baseline + 1});
         const double margin = paragraphStarts.count(row) != 0 ? -27.0 : -30.0;
         // A leading space moves the ink one 8-pixel glyph to the right.
         EXPECT_NEAR(ink.left, test::projectEyePoint(margin, y, -65.0).x, 10.0);
@@ -223,9 +223,9 @@ TEST(IntroScreen, ParagraphsFillTheirRowsFromTheirMargins) {
 TEST(IntroScreen, NothingRunsOffTheWindow) {
     test::resetWindow();
     const Frame page = frameOf(SimulationState{});
-    EXPECT_EQ(test::countInk(page, {page.width - 8, 0, page.width, page.height}), 0);
-    EXPECT_EQ(test::countInk(page, {0, page.height - 8, page.width, page.height}), 0);
-    EXPECT_EQ(test::countInk(page, {0, 40, 8, page.height}), 0);
+    EXPECT_EQ(test::countInk(page, {page.width() - 8, 0, page.width(), page.height()}), 0);
+    EXPECT_EQ(test::countInk(page, {0, page.height() - 8, page.width(), page.height()}), 0);
+    EXPECT_EQ(test::countInk(page, {0, 40, 8, page.height()}), 0);
 }
 
 TEST(IntroScreen, FramesKeepTheMatrixStackAndLightZeroOff) {

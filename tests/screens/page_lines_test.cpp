@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/screens/help_lines.h"
 #include "tests/support/draw_recorder.h"
 #include "tests/support/gl_window.h"
 
@@ -80,41 +81,8 @@ std::vector<ExpectedLine> introductionLines() {
 }
 
 std::vector<ExpectedLine> helpLines() {
-    const struct {
-        int row, column;
-        void* font;
-        const char* text;
-    } table[] = {
-        {0, 0, times24, "Giraceu  (2003)"},
-        {2, 2, text8x13, "<espaco> entra/sai do modo navegacao"},
-        {3, 2, text8x13, "Em modo navegacao usar os comandos:"},
-        {5, 2, text8x13, "      frente"},
-        {6, 2, text8x13, "       <W>"},
-        {7, 2, text8x13, "esq. <A> <D> dir."},
-        {8, 2, text8x13, "       <S>"},
-        {9, 2, text8x13, "      traz"},
-        {11, 2, text8x13, "<mouse> Pitch e Yaw"},
-        {2, 20, text8x13, "> aumenta a velocidade da simulacao"},
-        {3, 20, text8x13, "< diminui a velocidade da simulacao"},
-        {4, 20, text8x13, "<?> zera vel. simulacao"},
-        {6, 20, text8x13, "<R> reinicia a simulacao"},
-        {8, 20, text8x13, "<F> com/sem Translacao da Terra"},
-        {9, 20, text8x13, "<G> com/sem Precessao da Terra"},
-        {11, 20, text8x13, "<K> com/sem Sol"},
-        {12, 20, text8x13, "<T> com/sem Terra"},
-        {13, 20, text8x13, "<E> com/sem Eixos"},
-        {14, 20, text8x13, "<L> com/sem Lua"},
-        {15, 20, text8x13, "<O> com/sem Orbe rotacao"},
-        {16, 20, text8x13, "<P> com/sem Orbe precessao"},
-        {17, 20, text8x13, "<B> com/sem Brasil"},
-        {18, 20, text8x13, "<+> mais detalhe no wireframe"},
-        {19, 20, text8x13, "<-> menos detalhe no wireframe"},
-        {21, 20, text8x13, "<H> entra ou sai deste help"},
-        {23, 20, text8x13, "<esq> FINALIZA O PROGRAMA"},
-        {26, 10, times24, "<pressione H para tela de simulacao>"},
-    };
     std::vector<ExpectedLine> lines;
-    for (const auto& line : table) {
+    for (const test::HelpLine& line : test::helpLines) {
         lines.push_back({std::string("row ") + std::to_string(line.row) + " column " +
                              std::to_string(line.column),
                          columnX(line.column), rowY(line.row), 65, line.font, line.text, black});

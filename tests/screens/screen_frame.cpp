@@ -8,30 +8,6 @@
 
 namespace giraceu::test {
 
-Pixel Frame::at(int x, int y) const {
-    const unsigned char* p = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
-    return {p[0], p[1], p[2]};
-}
-
-bool Frame::inked(int x, int y) const { return !near(at(x, y), backgroundPixel(), 4); }
-
-Frame readFrame() {
-    Frame frame;
-    frame.width = glutGet(GLUT_WINDOW_WIDTH);
-    frame.height = glutGet(GLUT_WINDOW_HEIGHT);
-    std::vector<unsigned char> bottomUp(3 * static_cast<std::size_t>(frame.width) * frame.height);
-    glFinish();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    const std::size_t row = 3 * static_cast<std::size_t>(frame.width);
-    frame.rgb.resize(bottomUp.size());
-    for (int y = 0; y < frame.height; ++y) {
-        std::copy_n(&bottomUp[(frame.height - 1 - y) * row], row, &frame.rgb[y * row]);
-    }
-    return frame;
-}
-
 int countInk(const Frame& frame, const Box& box) {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y) {
@@ -46,7 +22,7 @@ int countDifferences(const Frame& a, const Frame& b, const Box& box) {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
-            count += near(a.at(x, y), b.at(x, y), 0) ? 0 : 1;
+            count += near(a.pixel(x, y), b.pixel(x, y), 0) ? 0 : 1;
         }
     }
     return count;

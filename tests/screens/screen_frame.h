@@ -1,25 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading back whole frames and projecting eye-space points, for the tests of
-// the screens.
+// Counting ink in boxes of a frame and projecting eye-space points, for the
+// tests of the screens.
 #pragma once
 
-#include <vector>
-
-#include "tests/support/gl_window.h"
+#include "tests/support/frame.h"
 
 namespace giraceu::test {
-
-// The back buffer as it stands; (0, 0) is the window's top-left corner.
-struct Frame {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;  // rows from the top
-
-    Pixel at(int x, int y) const;
-    bool inked(int x, int y) const;  // differs from the background
-};
-
-Frame readFrame();
 
 // A rectangle of pixels, top-left origin, right and bottom exclusive.
 struct Box {

@@ -32,7 +32,7 @@ SimulationState emptyModel() {
 
 Frame frameOf(const SimulationState& state) {
     test::renderFrame(state);
-    return test::readFrame();
+    return test::grabFrame();
 }
 
 // The runs of rows of the box that hold ink, from the top.
@@ -70,14 +70,14 @@ TEST(StatusLine, TitleThenReminderThenDayLine) {
     EXPECT_GT(bands[0].bottom - bands[0].top, 15);  // the tall title font
     EXPECT_NEAR(bands[1].left, bands[2].left, 2);
     // Outside the corner the frame is empty.
-    EXPECT_EQ(test::countInk(dayZero, {0, 0, dayZero.width, dayZero.height}),
+    EXPECT_EQ(test::countInk(dayZero, {0, 0, dayZero.width(), dayZero.height()}),
               test::countInk(dayZero, corner));
 
     const Box changed = [&] {
         Box box{corner.right, corner.bottom, corner.left, corner.top};
         for (int y = corner.top; y < corner.bottom; ++y) {
             for (int x = corner.left; x < corner.right; ++x) {
-                if (!test::near(dayZero.at(x, y), manyDays.at(x, y), 0)) {
+                if (!test::near(dayZero.pixel(x, y), manyDays.pixel(x, y), 0)) {
                     box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                            std::max(box.bottom, y + 1)};
                 }

@@ -62,8 +62,8 @@ TEST(DrawText, StartsAtTheEyeSpacePointAndAdvancesByEachGlyph) {
 TEST(DrawText, EmptyStringOnlyMovesTheRasterPosition) {
     prepareBlankPage();
     drawText(-5.0f, 3.0f, 65.0f, titleFont, "");
-    const Frame frame = test::readFrame();
-    EXPECT_EQ(test::countInk(frame, {0, 0, frame.width, frame.height}), 0);
+    const Frame frame = test::grabFrame();
+    EXPECT_EQ(test::countInk(frame, {0, 0, frame.width(), frame.height()}), 0);
     const test::WindowPoint expected = test::projectEyePoint(-5.0, 3.0, -65.0);
     const test::WindowPoint raster = test::rasterPosition();
     EXPECT_NEAR(raster.x, expected.x, 1e-3);
@@ -81,7 +81,7 @@ TEST(DrawText, AccentedByteDrawsItsOwnGlyph) {
             for (int i = 0; i < 2; ++i) {
                 prepareBlankPage();
                 drawText(0.0f, 0.0f, 65.0f, font, pair[i]);
-                drawn[i] = test::readFrame();
+                drawn[i] = test::grabFrame();
             }
             const test::WindowPoint at = test::projectEyePoint(0.0, 0.0, -65.0);
             const Box glyph{static_cast<int>(at.x) - 2, static_cast<int>(at.y) - 30,
@@ -103,8 +103,8 @@ TEST(DrawText, StringStartingOutsideTheViewIsNotDrawn) {
         prepareBlankPage();
         drawText(point[0], point[1], point[2], textFont, line);
         EXPECT_FALSE(test::rasterPositionValid());
-        const Frame frame = test::readFrame();
-        EXPECT_EQ(test::countInk(frame, {0, 0, frame.width, frame.height}), 0);
+        const Frame frame = test::grabFrame();
+        EXPECT_EQ(test::countInk(frame, {0, 0, frame.width(), frame.height()}), 0);
     }
 }
 
@@ -112,8 +112,8 @@ TEST(DrawText, StringStartingInsideRunsOnToTheEdge) {
     prepareBlankPage();
     drawText(25.0f, 0.0f, 65.0f, textFont, "esta linha passa da borda direita da janela");
     EXPECT_TRUE(test::rasterPositionValid());
-    const Frame frame = test::readFrame();
-    EXPECT_GT(test::countInk(frame, {frame.width - 8, 0, frame.width, frame.height}), 0);
+    const Frame frame = test::grabFrame();
+    EXPECT_GT(test::countInk(frame, {frame.width() - 8, 0, frame.width(), frame.height()}), 0);
 }
 
 }  // namespace

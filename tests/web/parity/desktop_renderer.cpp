@@ -3,6 +3,7 @@
 // and writes each frame as a binary PPM: desktop_renderer OUTPUT_DIRECTORY.
 #include <GL/freeglut.h>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -11,29 +12,33 @@
 #include "app/callbacks.h"
 #include "app/window.h"
 #include "scene/frame.h"
+#include "tests/support/pump.h"
 #include "tests/web/parity/parity_states.h"
 
 namespace {
 
 using namespace giraceu;
 
-constexpr int settleEvents = 20;      // loop passes that let the server catch up
-constexpr int resizeAttempts = 2000;  // loop passes to wait for a new size
-constexpr int framesPerState = 2;     // the second sees where the first put the spotlight
+constexpr int settleEvents = 20;                 // loop passes that let the server catch up
+constexpr std::chrono::seconds resizeLimit{30};  // the longest wait for a new size
+constexpr int framesPerState = 2;  // the second sees where the first put the spotlight
 
 void ignoreWarning(const char*, va_list) {}
 void displayNothing() {}
 
-void resizeTo(int width, int height) {
-    if (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height) {
+// False if the window did not take the size in time.
+bool resizeTo(int width, int height) {
+    const auto sized = [width, height] {
+        return glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height;
+    };
+    if (!sized()) {
         glutReshapeWindow(width, height);
-        for (int i = 0; i < resizeAttempts && (glutGet(GLUT_WINDOW_WIDTH) != width ||
-                                               glutGet(GLUT_WINDOW_HEIGHT) != height);
-             ++i) {
-            glutMainLoopEvent();
+        if (!test::pumpUntil(sized, resizeLimit)) {
+            return false;
         }
     }
     onReshape(width, height);
+    return true;
 }
 
 bool writeFrame(const std::string& path, int width, int height) {
@@ -77,7 +82,10 @@ int main(int argc, char** argv) {
     onReshape(simulation.windowWidth, simulation.windowHeight);
 
     for (const parity::ParityState& entry : parity::parityStates()) {
-        resizeTo(entry.state.windowWidth, entry.state.windowHeight);
+        if (!resizeTo(entry.state.windowWidth, entry.state.windowHeight)) {
+            std::fprintf(stderr, "the window did not take the size of %s\n", entry.name);
+            return 1;
+        }
         simulation = entry.state;
         for (int frame = 0; frame < framesPerState; ++frame) {
             drawFrame(simulation);
