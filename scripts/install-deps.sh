@@ -14,7 +14,7 @@ packages=(
     # Tests
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
     # The web edition and its tests
-    emscripten python3 chromium chromium-driver python3-selenium
+    emscripten python3 nodejs chromium chromium-driver python3-selenium
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )

@@ -67,8 +67,8 @@ console.log(JSON.stringify(cases.map(([p, latitude]) => {
 
 def node():
     found = shutil.which("node") or shutil.which("nodejs")
-    if not found:
-        raise unittest.SkipTest("node is missing: install nodejs")
+    # A missing interpreter fails rather than skips, which would read as a pass.
+    assert found, "node is missing: install nodejs (scripts/install-deps.sh)"
     return found
 
 
