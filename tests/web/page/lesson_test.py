@@ -4,12 +4,16 @@ each jump, the jumps against the running clock, the two views, the guided
 steps, the table, the names over the canvas and the printed worksheet."""
 
 import math
+import os
 import random
 import unittest
 
 from .page_test import PageTestCase
 
 NO_COMMAND = "q"
+# The clipboard and print media are reached through Chromium's DevTools alone.
+CHROMIUM_ONLY = unittest.skipUnless(os.environ.get("GIRACEU_ENGINE", "chromium") == "chromium",
+                                    "Chromium's DevTools only")
 # Presses of '>' from a stopped clock to 360 degrees per tick: a whole day
 # per tick, so that the running clock passes the start of every day.
 PRESSES_TO_A_DAY_PER_TICK = 720
@@ -304,8 +308,17 @@ class StepsTest(LessonTestCase):
                 self.assertTrue(check(state, rows), (state, rows))
 
 
+RECORDED = [
+    ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia", "Lado",
+     "Duração do dia", "Estação na cidade"],
+    ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno"],
+    ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
+     "inverno"],
+]
+
+
 class RecordTest(LessonTestCase):
-    def test_rows_the_copied_table_and_a_restart(self):
+    def record_two_rows(self):
         s = self.session
         stopped_model(s)
         s.click("#record-row")
@@ -313,28 +326,14 @@ class RecordTest(LessonTestCase):
         s.run("const c = document.getElementById('city'); c.value = 'Boa Vista';"
               "c.dispatchEvent(new Event('change'));")
         s.click("#record-row")
-        expected = [
-            ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia", "Lado",
-             "Duração do dia", "Estação na cidade"],
-            ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min",
-             "inverno"],
-            ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
-             "inverno"],
-        ]
+
+    def test_rows_and_a_restart(self):
+        s = self.session
+        self.record_two_rows()
         shown = s.run("return [...document.querySelectorAll('#record-table tr')]"
                       ".map((r) => [...r.cells].map((c) => c.textContent.replace(/\\s+/g, ' ')"
                       ".trim()));")
-        self.assertEqual(shown, expected)
-
-        # Chromium alone: the copied text, read back from the clipboard.
-        s.browser.cdp("Browser.grantPermissions", {
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        s.click("#copy-table")
-        s.browser.wait_for("document.getElementById('copy-status').textContent !== ''")
-        copied = s.browser.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
-        self.assertEqual(copied, "".join("\t".join(row) + "\n" for row in expected))
+        self.assertEqual(shown, RECORDED)
 
         # The table outlives the program, not the page.
         s.key("\x1b")
@@ -345,6 +344,19 @@ class RecordTest(LessonTestCase):
         self.assertFalse(s.run("return document.getElementById('record-row').disabled;"))
         self.assertEqual(s.run("return document.querySelectorAll('#record-table tbody tr')"
                                ".length;"), 2)
+
+    @CHROMIUM_ONLY
+    def test_the_copied_table(self):
+        s = self.session
+        self.record_two_rows()
+        s.browser.cdp("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        s.click("#copy-table")
+        s.browser.wait_for("document.getElementById('copy-status').textContent !== ''")
+        copied = s.browser.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
+        self.assertEqual(copied, "".join("\t".join(row) + "\n" for row in RECORDED))
 
 
 # What the printed worksheet shows and what it leaves out.
@@ -363,11 +375,11 @@ return {
 
 
 class WorksheetTest(LessonTestCase):
+    @CHROMIUM_ONLY
     def test_print_media_shows_the_worksheet_without_controls(self):
         s = self.session
         on_screen = s.run(PRINTED)
         self.assertEqual((on_screen["answers"], on_screen["canvas"]), (0, True))
-        # Chromium alone: emulated print media.
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
                                           "table": True, "buttons": 0, "canvas": False})
