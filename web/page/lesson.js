@@ -31,7 +31,7 @@
     const news = document.getElementById('season-news');
     const stoppedNote = document.getElementById('seasons-stopped');
     const stoppedLatitude = document.getElementById('stopped-latitude');
-    const tableBody = document.querySelector('#record-table tbody');
+    const tableBody = document.getElementById('records');
     const copyStatus = document.getElementById('copy-status');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
     const readouts = {};

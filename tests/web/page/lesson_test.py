@@ -303,7 +303,7 @@ class StepsTest(LessonTestCase):
             with self.subTest(step=step):
                 show_step(s, step)
                 state = self.state()
-                rows = s.run("return [...document.querySelectorAll('#record-table tbody tr')]"
+                rows = s.run("return [...document.querySelectorAll('#records tr')]"
                              ".map((r) => [...r.cells].slice(0, 2).map((c) => c.textContent));")
                 self.assertTrue(check(state, rows), (state, rows))
 
@@ -330,7 +330,8 @@ class RecordTest(LessonTestCase):
     def test_rows_and_a_restart(self):
         s = self.session
         self.record_two_rows()
-        shown = s.run("return [...document.querySelectorAll('#record-table tr')]"
+        shown = s.run("return [...document.querySelectorAll("
+                      "'#record-table thead tr, #records tr')]"
                       ".map((r) => [...r.cells].map((c) => c.textContent.replace(/\\s+/g, ' ')"
                       ".trim()));")
         self.assertEqual(shown, RECORDED)
@@ -342,8 +343,7 @@ class RecordTest(LessonTestCase):
         s.click("#restart")
         s.wait_ready()
         self.assertFalse(s.run("return document.getElementById('record-row').disabled;"))
-        self.assertEqual(s.run("return document.querySelectorAll('#record-table tbody tr')"
-                               ".length;"), 2)
+        self.assertEqual(s.run("return document.querySelectorAll('#records tr').length;"), 2)
 
     @CHROMIUM_ONLY
     def test_the_copied_table(self):
@@ -368,6 +368,8 @@ return {
     answers: [...document.querySelectorAll('#lesson .answer')]
         .filter((e) => shown(e) && e.getBoundingClientRect().height > 40).length,
     table: shown(document.getElementById('record-table')),
+    blankRows: [...document.querySelectorAll('#record-table tbody.worksheet-only tr')]
+        .filter(shown).length,
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
 };
@@ -379,10 +381,12 @@ class WorksheetTest(LessonTestCase):
     def test_print_media_shows_the_worksheet_without_controls(self):
         s = self.session
         on_screen = s.run(PRINTED)
-        self.assertEqual((on_screen["answers"], on_screen["canvas"]), (0, True))
+        self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
+                         (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
-                                          "table": True, "buttons": 0, "canvas": False})
+                                          "table": True, "blankRows": 4, "buttons": 0,
+                                          "canvas": False})
 
 
 # How far a name may stand from where its body is drawn, in CSS pixels.
