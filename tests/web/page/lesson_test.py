@@ -55,8 +55,17 @@ document.addEventListener('giraceu-frame', function stop(event) {
 KEEP_STATE = """
 document.addEventListener('giraceu-frame', (e) => {
     window.lastProgramState = e.detail.giraceuState();
+    window.lastLabels = e.detail.giraceuLabels();
 });
 """
+
+# Where the poles lie from the Earth's centre, as a part of the way to the
+# axis's north end (30 units out), a little inside the surface (6 units).
+POLE_FRACTION = 0.85 * 6 / 30
+# Brightness (the largest channel) of a pixel near a pole: the day side
+# there is above the first, the night side, black, below the second.
+LIT = 60
+DARK = 30
 
 
 def stopped_model(session):
@@ -152,6 +161,32 @@ class PanelTest(LessonTestCase):
         s.still_frame()
         self.assertTrue(s.run("return document.getElementById('seasons-stopped').hidden;"))
         self.assertPanel(dict(JUNE, day=("360", "360")))
+
+    def test_the_sun_overhead_agrees_with_the_pole_the_frame_lights(self):
+        s = self.session
+        stopped_model(s)
+        s.key("e")
+        # (button, G pressed first, pole that the light reaches, the panel's hemisphere).
+        for button, toggle, lit, hemisphere in ((None, "", "north", "N"),
+                                                (180, "", "south", "S"),
+                                                (0, "g", "north", "N"),
+                                                (180, "", "north", "N")):
+            with self.subTest(button=button, toggle=toggle):
+                s.keys(toggle)
+                if button is not None:
+                    self.jump(button)
+                image = s.still_frame().image()
+                places = s.run("return window.lastLabels;")
+                (ex, ey), (nx, ny) = places["earth"][:2], places["north"][:2]
+                brightness = {}
+                for pole, sign in (("north", 1), ("south", -1)):
+                    x = round(ex + sign * POLE_FRACTION * (nx - ex))
+                    y = round(ey + sign * POLE_FRACTION * (ny - ey))
+                    brightness[pole] = max(image.pixel(x, y))
+                dark = "south" if lit == "north" else "north"
+                self.assertGreater(brightness[lit], LIT, brightness)
+                self.assertLess(brightness[dark], DARK, brightness)
+                self.assertTrue(self.panel()["declination"]["text"].endswith(hemisphere))
 
     def test_the_city_changes_only_the_citys_readouts(self):
         s = self.session
