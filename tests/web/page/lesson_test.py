@@ -214,9 +214,10 @@ class PanelTest(LessonTestCase):
         self.view(1)
         s.run("const c = document.getElementById('city'); c.value = 'Manaus';"
               "c.dispatchEvent(new Event('change'));")
-        s.keys(">>")
-        s.frame()
-        s.key("/")
+        s.run(PRESS_KEYS, ">" * 40)
+        s.keys("hh")
+        s.browser.wait_for("window.lastProgramState.day !== '90'")
+        s.key("?")
         s.still_frame()
         self.assertEqual(s.run(news), "")
         s.key("g")
