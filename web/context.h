@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "web/fixed_function.h"
+#include "web/webgl_backend.h"
 
 namespace giraceu::web {
-
-// Window x, y, atlas x, y, depth, red, green, blue, alpha.
-constexpr int glyphVertexFloats = 9;
-constexpr int glyphVertices = 6;  // two triangles
 
 class Context {
   public:
@@ -28,7 +25,7 @@ class Context {
     void flushGlyphs();
 
   private:
-    std::vector<float> glyphs_;
+    std::vector<GlyphVertex> glyphs_;
 };
 
 Context& context();

@@ -15,7 +15,6 @@ constexpr double degreesToRadians = pi / 180.0;
 constexpr float noSpotCutoff = 180.0f;  // degrees
 constexpr float maxSpotCutoff = 90.0f;  // degrees
 constexpr float maxShininess = 128.0f;
-constexpr float maxSpotExponent = 128.0f;
 
 float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
@@ -173,24 +172,9 @@ void FixedFunction::translate(float x, float y, float z) {
 void FixedFunction::setEnabled(unsigned cap, bool on) {
     if (cap == GL_LIGHTING) {
         lighting_ = on;
-    } else if (cap == GL_DEPTH_TEST) {
-        depthTest_ = on;
     } else if (cap >= GL_LIGHT0 && cap < GL_LIGHT0 + maxLights) {
         lights_[cap - GL_LIGHT0].enabled = on;
     }
-}
-
-bool FixedFunction::isEnabled(unsigned cap) const {
-    if (cap == GL_LIGHTING) {
-        return lighting_;
-    }
-    if (cap == GL_DEPTH_TEST) {
-        return depthTest_;
-    }
-    if (cap >= GL_LIGHT0 && cap < GL_LIGHT0 + maxLights) {
-        return lights_[cap - GL_LIGHT0].enabled;
-    }
-    return false;
 }
 
 void FixedFunction::light(unsigned index, unsigned pname, const float* params) {
@@ -220,11 +204,6 @@ void FixedFunction::light(unsigned index, unsigned pname, const float* params) {
             }
             break;
         }
-        case GL_SPOT_EXPONENT:
-            if (params[0] >= 0.0f && params[0] <= maxSpotExponent) {
-                l.spotExponent = params[0];
-            }
-            break;
         case GL_SPOT_CUTOFF:
             if ((params[0] >= 0.0f && params[0] <= maxSpotCutoff) || params[0] == noSpotCutoff) {
                 l.spotCutoff = params[0];
@@ -232,21 +211,6 @@ void FixedFunction::light(unsigned index, unsigned pname, const float* params) {
                 if (l.cosCutoff < 0.0f) {
                     l.cosCutoff = 0.0f;
                 }
-            }
-            break;
-        case GL_CONSTANT_ATTENUATION:
-            if (params[0] >= 0.0f) {
-                l.constantAttenuation = params[0];
-            }
-            break;
-        case GL_LINEAR_ATTENUATION:
-            if (params[0] >= 0.0f) {
-                l.linearAttenuation = params[0];
-            }
-            break;
-        case GL_QUADRATIC_ATTENUATION:
-            if (params[0] >= 0.0f) {
-                l.quadraticAttenuation = params[0];
             }
             break;
         default:
@@ -314,13 +278,6 @@ PreparedLighting FixedFunction::prepareLighting() const {
         p.spot = p.positional && l.spotCutoff != noSpotCutoff;
         p.spotDirection = normalised(l.eyeSpotDirection);
         p.cosCutoff = l.cosCutoff;
-        p.spotExponent = l.spotExponent;
-        p.attenuated =
-            p.positional && !(l.constantAttenuation == 1.0f && l.linearAttenuation == 0.0f &&
-                              l.quadraticAttenuation == 0.0f);
-        p.constantAttenuation = l.constantAttenuation;
-        p.linearAttenuation = l.linearAttenuation;
-        p.quadraticAttenuation = l.quadraticAttenuation;
         if (p.positional) {
             p.position = {l.eyePosition[0], l.eyePosition[1], l.eyePosition[2]};
             p.halfVector = {0.0f, 0.0f, 0.0f};
@@ -350,20 +307,14 @@ Vec4 FixedFunction::lightVertex(const PreparedLighting& lighting, const Vec3& ey
         const PreparedLight& l = lighting.lights[i];
         Vec3 toLight = l.position;
         Vec3 half = l.halfVector;
-        float attenuation = 1.0f;
+        // Inside a spotlight's cone the light is whole (its exponent is
+        // never set), outside it none; no light is attenuated with distance.
+        float cone = 1.0f;
         if (l.positional) {
-            const Vec3 offset{l.position[0] - eyePosition[0], l.position[1] - eyePosition[1],
-                              l.position[2] - eyePosition[2]};
-            toLight = normalised(offset);
-            if (l.attenuated) {
-                const float distance = std::sqrt(dot(offset, offset));
-                attenuation = 1.0f / (l.constantAttenuation + l.linearAttenuation * distance +
-                                      l.quadraticAttenuation * distance * distance);
-            }
-            if (l.spot) {
-                const float spotDot = -dot(toLight, l.spotDirection);
-                attenuation *=
-                    l.cosCutoff < spotDot ? std::pow(std::fabs(spotDot), l.spotExponent) : 0.0f;
+            toLight = normalised({l.position[0] - eyePosition[0], l.position[1] - eyePosition[1],
+                                  l.position[2] - eyePosition[2]});
+            if (l.spot && !(l.cosCutoff < -dot(toLight, l.spotDirection))) {
+                cone = 0.0f;
             }
             if (localViewer_) {
                 const Vec3 toEye = normalised({-eyePosition[0], -eyePosition[1], -eyePosition[2]});
@@ -379,8 +330,8 @@ Vec4 FixedFunction::lightVertex(const PreparedLighting& lighting, const Vec3& ey
         const float specularFactor =
             nDotL > 0.0f ? std::pow(std::max(nDotH, 0.0f), lighting.shininess) : 0.0f;
         for (int c = 0; c < 3; ++c) {
-            colour[c] += attenuation * (l.ambient[c] + diffuseFactor * l.diffuse[c] +
-                                        specularFactor * l.specular[c]);
+            colour[c] += cone * (l.ambient[c] + diffuseFactor * l.diffuse[c] +
+                                 specularFactor * l.specular[c]);
         }
     }
     return {clampUnit(colour[0]), clampUnit(colour[1]), clampUnit(colour[2]), lighting.alpha};

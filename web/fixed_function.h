@@ -29,12 +29,8 @@ struct Light {
     Vec4 specular{0.0f, 0.0f, 0.0f, 1.0f};
     Vec4 eyePosition{0.0f, 0.0f, 1.0f, 0.0f};
     Vec3 eyeSpotDirection{0.0f, 0.0f, -1.0f};
-    float spotExponent = 0.0f;
     float spotCutoff = 180.0f;  // degrees; 180 is no spotlight
     float cosCutoff = -1.0f;
-    float constantAttenuation = 1.0f;
-    float linearAttenuation = 0.0f;
-    float quadraticAttenuation = 0.0f;
     bool enabled = false;
 };
 
@@ -69,13 +65,8 @@ struct PreparedLight {
     Vec3 halfVector;     // directional lights only
     Vec3 spotDirection;  // normalised
     float cosCutoff;
-    float spotExponent;
     bool positional;
     bool spot;
-    bool attenuated;
-    float constantAttenuation;
-    float linearAttenuation;
-    float quadraticAttenuation;
 };
 
 struct PreparedLighting {
@@ -105,7 +96,6 @@ class FixedFunction {
 
     // Lighting.
     void setEnabled(unsigned cap, bool on);
-    bool isEnabled(unsigned cap) const;
     void light(unsigned light, unsigned pname, const float* params);
     void lightModel(unsigned pname, const float* params);
     void material(unsigned face, unsigned pname, const float* params);
@@ -113,7 +103,7 @@ class FixedFunction {
     bool localViewer() const { return localViewer_; }
 
     // Lighting under the current modelview matrix: the terms of every draw
-    // (which the vertex shader of web/webgl.js sums per vertex), and the same
+    // (which web/shaders/mesh.vert sums per vertex), and the same
     // sum here for one point, the raster position.
     PreparedLighting prepareLighting() const;
     // The normal matrix: the inverse transpose of the modelview's upper 3x3.
@@ -141,7 +131,6 @@ class FixedFunction {
     Vec4 modelAmbient_{0.2f, 0.2f, 0.2f, 1.0f};
     bool localViewer_ = false;
     bool lighting_ = false;
-    bool depthTest_ = false;
     Vec3 currentNormal_{0.0f, 0.0f, 1.0f};
     Vec4 currentColour_{1.0f, 1.0f, 1.0f, 1.0f};
 

@@ -22,14 +22,14 @@ Context& context() {
 void Context::addGlyph(const float (&glyph)[11]) {
     const float x = glyph[0], y = glyph[1], width = glyph[2], height = glyph[3];
     const float atlasX = glyph[4], atlasY = glyph[5];
-    constexpr int corners[glyphVertices] = {0, 1, 2, 2, 1, 3};  // bit 0 right, bit 1 top
+    constexpr int corners[] = {0, 1, 2, 2, 1, 3};  // bit 0 right, bit 1 top
     for (int corner : corners) {
         const float dx = (corner & 1) != 0 ? width : 0.0f;
         const float dy = (corner & 2) != 0 ? height : 0.0f;
-        const float vertex[glyphVertexFloats] = {x + dx,      y + dy,   atlasX + dx,
-                                                 atlasY + dy, glyph[6], glyph[7],
-                                                 glyph[8],    glyph[9], glyph[10]};
-        glyphs_.insert(glyphs_.end(), vertex, vertex + glyphVertexFloats);
+        glyphs_.push_back({{x + dx, y + dy},
+                           {atlasX + dx, atlasY + dy},
+                           glyph[6],
+                           {glyph[7], glyph[8], glyph[9], glyph[10]}});
     }
 }
 
@@ -37,8 +37,7 @@ void Context::flushGlyphs() {
     if (glyphs_.empty()) {
         return;
     }
-    gw_glyphs_draw(glyphs_.data(),
-                   static_cast<int>(glyphs_.size() / (glyphVertices * glyphVertexFloats)));
+    gw_glyphs_draw(glyphs_.data(), static_cast<int>(glyphs_.size()));
     glyphs_.clear();
 }
 
@@ -85,8 +84,6 @@ void glDisable(GLenum cap) {
     c.pipeline.setEnabled(cap, false);
 }
 
-GLboolean glIsEnabled(GLenum cap) { return context().pipeline.isEnabled(cap) ? GL_TRUE : GL_FALSE; }
-
 // Only smooth shading is ever asked for, and it is WebGL's only kind.
 void glShadeModel(GLenum) {}
 
@@ -100,9 +97,6 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     gw_viewport(x, y, width, height);
 }
 
-void glFinish(void) { context().flushGlyphs(); }
-void glFlush(void) { context().flushGlyphs(); }
-
 void glMatrixMode(GLenum mode) { context().pipeline.matrixMode(mode); }
 void glLoadIdentity(void) { context().pipeline.loadIdentity(); }
 void glPushMatrix(void) { context().pipeline.pushMatrix(); }
@@ -111,20 +105,6 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
     context().pipeline.rotate(angle, x, y, z);
 }
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { context().pipeline.translate(x, y, z); }
-
-void glMultMatrixf(const GLfloat* m) {
-    giraceu::web::Mat4 matrix;
-    std::copy(m, m + 16, matrix.begin());
-    context().pipeline.multiply(matrix);
-}
-
-void glMultMatrixd(const GLdouble* m) {
-    giraceu::web::Mat4 matrix;
-    for (int i = 0; i < 16; ++i) {
-        matrix[i] = static_cast<float>(m[i]);
-    }
-    context().pipeline.multiply(matrix);
-}
 
 void glLightf(GLenum light, GLenum pname, GLfloat param) {
     const GLfloat params[4] = {param, 0.0f, 0.0f, 0.0f};
@@ -164,13 +144,13 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFa
         return;
     }
     const double cotangent = std::cos(radians) / sine;
-    GLdouble m[16] = {};
-    m[0] = cotangent / aspect;
-    m[5] = cotangent;
-    m[10] = -(zFar + zNear) / deltaZ;
-    m[11] = -1.0;
-    m[14] = -2.0 * zNear * zFar / deltaZ;
-    glMultMatrixd(m);
+    giraceu::web::Mat4 m{};
+    m[0] = static_cast<float>(cotangent / aspect);
+    m[5] = static_cast<float>(cotangent);
+    m[10] = static_cast<float>(-(zFar + zNear) / deltaZ);
+    m[11] = -1.0f;
+    m[14] = static_cast<float>(-2.0 * zNear * zFar / deltaZ);
+    context().pipeline.multiply(m);
 }
 
 }  // extern "C"

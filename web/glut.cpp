@@ -7,15 +7,18 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
 #include "web/context.h"
+#include "web/shaders.h"
 #include "web/webgl_backend.h"
 
 namespace {
 
 using giraceu::web::context;
+using giraceu::web::GlyphVertex;
 
 constexpr int maxFrameSide = 16384;  // pixels; larger sizes are clamped
 constexpr int firstKeyCode = 1;
@@ -46,6 +49,10 @@ Window window;
 std::vector<Timer> timers;
 std::vector<Timer> dueTimers;
 
+// After a failed start (reported by web/webgl.js, perhaps only once the
+// shaders were built) the program takes no more input.
+bool halted() { return window.stopped || gw_failed() != 0; }
+
 int clampSide(int side) { return std::min(maxFrameSide, std::max(0, side)); }
 
 // Once the program calls exit, no callback runs again.
@@ -61,6 +68,28 @@ void setFrameSize(int width, int height) {
     c.frameWidth = width;
     c.frameHeight = height;
     c.pipeline.setFramebufferHeight(height);
+}
+
+int floatCount(std::size_t bytes) { return static_cast<int>(bytes / sizeof(float)); }
+
+// The glyph shader's inputs, by the names web/shaders/glyph.vert gives them.
+void describeGlyphVertex() {
+    constexpr int stride = sizeof(GlyphVertex);
+    gw_glyph_attribute("corner", floatCount(sizeof GlyphVertex::corner),
+                       offsetof(GlyphVertex, corner), stride);
+    gw_glyph_attribute("atlasCorner", floatCount(sizeof GlyphVertex::atlasCorner),
+                       offsetof(GlyphVertex, atlasCorner), stride);
+    gw_glyph_attribute("depth", floatCount(sizeof GlyphVertex::depth), offsetof(GlyphVertex, depth),
+                       stride);
+    gw_glyph_attribute("colour", floatCount(sizeof GlyphVertex::colour),
+                       offsetof(GlyphVertex, colour), stride);
+}
+
+bool openContext(int width, int height) {
+    namespace shaders = giraceu::web::shaders;
+    describeGlyphVertex();
+    return gw_open(width, height, shaders::meshVertex, shaders::meshFragment, shaders::glyphVertex,
+                   shaders::glyphFragment, sizeof(giraceu::web::DrawUniforms)) != 0;
 }
 
 void reshape() {
@@ -92,11 +121,13 @@ void glutInitWarningFunc(void (*)(const char*, va_list)) {}
 
 int glutCreateWindow(const char*) {
     setFrameSize(window.width, window.height);
-    // Without a context every drawing call does nothing: the page checks for
-    // WebGL 2 before it starts the program.
-    if (gw_open(window.width, window.height) != 0) {
-        giraceu::web::uploadFontAtlas();
+    // Without a context the program never runs: the page has been told, and
+    // shows why in place of the model.
+    if (!openContext(window.width, window.height)) {
+        window.stopped = true;
+        return 1;
     }
+    giraceu::web::uploadFontAtlas();
     context().pipeline.viewport(0, 0, window.width, window.height);
     // As on the desktop, a new window is reshaped and drawn at once.
     window.reshapePending = true;
@@ -124,7 +155,9 @@ void glutSwapBuffers(void) {
 }
 
 void glutMainLoop(void) {
-    gw_start_loop();
+    if (!window.stopped) {
+        gw_start_loop();
+    }
     // Leaves main without ending the program; the frames carry on.
     emscripten_unwind_to_js_event_loop();
 }
@@ -157,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_frame(void) {
 }
 
 EMSCRIPTEN_KEEPALIVE void giraceu_input_key(int code) {
-    if (window.stopped || code < firstKeyCode || code > lastKeyCode) {
+    if (halted() || code < firstKeyCode || code > lastKeyCode) {
         return;
     }
     if (window.keyboard != nullptr) {
@@ -166,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_input_key(int code) {
 }
 
 EMSCRIPTEN_KEEPALIVE void giraceu_input_pointer(int x, int y) {
-    if (window.stopped) {
+    if (halted()) {
         return;
     }
     window.pointerX = x;
@@ -177,7 +210,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_input_pointer(int x, int y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void giraceu_input_reshape(int width, int height) {
-    if (window.stopped) {
+    if (halted()) {
         return;
     }
     setFrameSize(clampSide(width), clampSide(height));

@@ -290,45 +290,53 @@ Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
 
 void copy3(float* to, const Vec3& from) { std::copy(from.begin(), from.end(), to); }
 
-ShaderLighting shaderLighting(const FixedFunction& pipeline) {
-    ShaderLighting block{};
+DrawUniforms drawUniforms(const FixedFunction& pipeline) {
+    DrawUniforms block{};
     const Mat4& modelview = pipeline.modelview();
     const Mat4 clip = multiply(pipeline.projection(), modelview);
     std::copy(clip.begin(), clip.end(), block.clip);
     std::copy(modelview.begin(), modelview.end(), block.modelview);
     const std::array<float, 9> normal = pipeline.normalMatrix();
-    std::copy(normal.begin(), normal.end(), block.normalMatrix);
+    for (int column = 0; column < 3; ++column) {
+        std::copy(&normal[column * 3], &normal[column * 3 + 3], block.normalMatrix[column]);
+    }
     const PreparedLighting lighting = pipeline.prepareLighting();
-    copy3(block.sceneColour, lighting.sceneColour);
+    copy3(block.scene, lighting.sceneColour);
+    block.scene[3] = static_cast<float>(lighting.count);
     block.material[0] = lighting.alpha;
     block.material[1] = lighting.shininess;
     block.material[2] = pipeline.lighting() ? 1.0f : 0.0f;
     block.material[3] = pipeline.localViewer() ? 1.0f : 0.0f;
-    block.lightCount = static_cast<float>(lighting.count);
     for (int i = 0; i < lighting.count; ++i) {
-        const PreparedLight& l = lighting.lights[i];
-        copy3(&block.ambient[i * 3], l.ambient);
-        copy3(&block.diffuse[i * 3], l.diffuse);
-        copy3(&block.specular[i * 3], l.specular);
-        copy3(&block.position[i * 3], l.position);
-        copy3(&block.halfVector[i * 3], l.halfVector);
-        copy3(&block.spotDirection[i * 3], l.spotDirection);
-        const float spot[4] = {l.cosCutoff, l.spotExponent, l.positional ? 1.0f : 0.0f,
-                               l.spot ? 1.0f : 0.0f};
-        std::copy(spot, spot + 4, &block.spot[i * 4]);
-        const float attenuation[4] = {l.attenuated ? 1.0f : 0.0f, l.constantAttenuation,
-                                      l.linearAttenuation, l.quadraticAttenuation};
-        std::copy(attenuation, attenuation + 4, &block.attenuation[i * 4]);
+        const PreparedLight& from = lighting.lights[i];
+        DrawLight& to = block.lights[i];
+        copy3(to.ambient, from.ambient);
+        copy3(to.diffuse, from.diffuse);
+        copy3(to.specular, from.specular);
+        copy3(to.position, from.position);
+        copy3(to.halfVector, from.halfVector);
+        copy3(to.spotDirection, from.spotDirection);
+        to.spot[0] = from.cosCutoff;
+        to.spot[1] = from.positional ? 1.0f : 0.0f;
+        to.spot[2] = from.spot ? 1.0f : 0.0f;
     }
     return block;
 }
+
+// The block the GPU holds, so that a draw sends only the span of vec4s that
+// changed: most of a frame's draws share their material and lights.
+DrawUniforms sentUniforms{};
+bool uniformsSent = false;
 
 void draw(Shape& shape) {
     shape.lastUse = ++useCounter;
     auto& c = context();
     c.flushGlyphs();
-    const ShaderLighting block = shaderLighting(c.pipeline);
-    gw_mesh_draw(shape.mesh, block.clip);
+    const DrawUniforms block = drawUniforms(c.pipeline);
+    const ChangedSpan span = changedSpan(sentUniforms, block, uniformsSent);
+    sentUniforms = block;
+    uniformsSent = true;
+    gw_mesh_draw(shape.mesh, &sentUniforms, span.from, span.bytes);
 }
 
 bool drawable(std::int64_t slices, std::int64_t stacks, std::int64_t minStacks,

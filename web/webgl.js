@@ -7,18 +7,40 @@ mergeInto(LibraryManager.library, {
     gl: null,
     meshProgram: null,
     glyphProgram: null,
+    // The two programs while the browser still builds them.
+    building: null,
+    parallel: null,
     meshes: [],
-    meshUniforms: null,
-    sentUniforms: null,
+    // The uniform buffer of the mesh shader's Draw block, and its size.
+    drawBuffer: null,
+    drawBytes: 0,
     glyphBuffer: null,
+    glyphAttributes: [],
+    glyphFrameSize: null,
     atlas: null,
     glyphVao: null,
     viewport: [0, 0, 0, 0],
     frameRequest: 0,
     running: false,
     frameDrawn: false,
+    failed: false,
 
-    compile: function (gl, vertexSource, fragmentSource) {
+    openContext: function (canvas, width, height) {
+      canvas.width = width;
+      canvas.height = height;
+      try {
+        return canvas.getContext('webgl2', {
+          alpha: false, depth: true, stencil: false, antialias: false,
+          premultipliedAlpha: false, preserveDrawingBuffer: false,
+        });
+      } catch (e) {
+        return null;
+      }
+    },
+
+    // Compiles and links without asking how it went, so that the browser
+    // can build both programs at once; attributes are bound by name first.
+    startProgram: function (gl, vertexSource, fragmentSource, attributes) {
       function stage(type, source) {
         var shader = gl.createShader(type);
         gl.shaderSource(shader, source);
@@ -26,147 +48,132 @@ mergeInto(LibraryManager.library, {
         return shader;
       }
       var program = gl.createProgram();
-      gl.attachShader(program, stage(gl.VERTEX_SHADER, vertexSource));
-      gl.attachShader(program, stage(gl.FRAGMENT_SHADER, fragmentSource));
+      var shaders = [stage(gl.VERTEX_SHADER, vertexSource), stage(gl.FRAGMENT_SHADER, fragmentSource)];
+      shaders.forEach(function (shader) { gl.attachShader(program, shader); });
+      attributes.forEach(function (attribute, index) { gl.bindAttribLocation(program, index, attribute.name); });
       gl.linkProgram(program);
-      return gl.getProgramParameter(program, gl.LINK_STATUS) ? program : null;
+      return {program: program, shaders: shaders};
+    },
+
+    programsBuilt: function () {
+      var gl = GW.gl;
+      var ext = GW.parallel;
+      return !ext || GW.building.every(function (built) {
+        return gl.getProgramParameter(built.program, ext.COMPLETION_STATUS_KHR);
+      });
+    },
+
+    // What went wrong in a program that did not link: its shaders' logs and its own.
+    buildLogs: function (gl, built) {
+      if (gl.getProgramParameter(built.program, gl.LINK_STATUS)) return [];
+      var logs = built.shaders.filter(function (shader) {
+        return !gl.getShaderParameter(shader, gl.COMPILE_STATUS);
+      }).map(function (shader) { return gl.getShaderInfoLog(shader); });
+      logs.push(gl.getProgramInfoLog(built.program));
+      return logs.filter(function (log) { return log; });
+    },
+
+    // The mesh program's uniform block must be the C++ block, byte for byte.
+    bindDrawBlock: function (gl, program, bytes) {
+      var index = gl.getUniformBlockIndex(program, 'Draw');
+      if (index === gl.INVALID_INDEX) return ['the mesh shader has no Draw block'];
+      var size = gl.getActiveUniformBlockParameter(program, index, gl.UNIFORM_BLOCK_DATA_SIZE);
+      if (size !== bytes) return ['the Draw block holds ' + size + ' bytes, the program sends ' + bytes];
+      gl.uniformBlockBinding(program, index, 0);
+      GW.drawBuffer = gl.createBuffer();
+      gl.bindBuffer(gl.UNIFORM_BUFFER, GW.drawBuffer);
+      gl.bufferData(gl.UNIFORM_BUFFER, bytes, gl.DYNAMIC_DRAW);
+      gl.bindBufferBase(gl.UNIFORM_BUFFER, 0, GW.drawBuffer);
+      return [];
+    },
+
+    // Once both programs are built: either ready to draw, or a failed start.
+    finishPrograms: function () {
+      var gl = GW.gl;
+      var mesh = GW.building[0], glyph = GW.building[1];
+      GW.building = null;
+      // A context lost meanwhile answers nothing; it is no failed start, and
+      // the page ends the program (draws on a lost context do nothing).
+      if (gl.isContextLost()) return true;
+      var logs = GW.buildLogs(gl, mesh).concat(GW.buildLogs(gl, glyph));
+      if (logs.length === 0) logs = GW.bindDrawBlock(gl, mesh.program, GW.drawBytes);
+      if (logs.length > 0) {
+        logs.forEach(function (log) { console.error(log); });
+        GW.fail('program');
+        return false;
+      }
+      GW.meshProgram = mesh.program;
+      GW.glyphProgram = glyph.program;
+      GW.glyphFrameSize = gl.getUniformLocation(glyph.program, 'frameSize');
+      return true;
+    },
+
+    makeGlyphVertexArray: function (gl) {
+      GW.glyphBuffer = gl.createBuffer();
+      GW.glyphVao = gl.createVertexArray();
+      gl.bindVertexArray(GW.glyphVao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
+      GW.glyphAttributes.forEach(function (a, index) {
+        gl.enableVertexAttribArray(index);
+        gl.vertexAttribPointer(index, a.floats, gl.FLOAT, false, a.stride, a.offset);
+      });
+      gl.bindVertexArray(null);
+    },
+
+    // The program cannot run: nothing is drawn from here on, and the canvas
+    // tells the page why, as it tells of a lost context: with an event,
+    // "giraceu-start-failure", whose detail is 'webgl2' (no context) or
+    // 'program' (a shader did not build).
+    fail: function (reason) {
+      GW.failed = true;
+      GW.gl = null;
+      GW.running = false;
+      if (GW.frameRequest) cancelAnimationFrame(GW.frameRequest);
+      GW.frameRequest = 0;
+      var canvas = Module['canvas'];
+      if (canvas) canvas.dispatchEvent(new CustomEvent('giraceu-start-failure', {detail: reason}));
+    },
+
+    // Whether the programs are there to draw with, finishing them once built.
+    ready: function () {
+      if (GW.building && GW.programsBuilt()) GW.finishPrograms();
+      return GW.gl !== null && GW.building === null;
     },
   },
 
-  gw_open__deps: ['$GW'],
-  gw_open: function (width, height) {
-    var canvas = Module['canvas'];
-    if (!canvas) return 0;
-    canvas.width = width;
-    canvas.height = height;
-    var gl = null;
-    try {
-      gl = canvas.getContext('webgl2', {
-        alpha: false, depth: true, stencil: false, antialias: false,
-        premultipliedAlpha: false, preserveDrawingBuffer: false,
-      });
-    } catch (e) {
-      gl = null;
-    }
-    if (!gl) return 0;
-    // Per-vertex lighting as OpenGL 1.x defines it and Mesa evaluates it:
-    // emission and scene ambient, then per light ambient, diffuse and
-    // specular (infinite viewer unless local), spotlight and attenuation.
-    // FixedFunction::lightVertex (web/fixed_function.cpp) is the same sum in
-    // C++, for the raster position; the two change together.
-    var mesh = GW.compile(gl,
-      '#version 300 es\n' +
-      'const int maxLights = 8;\n' +
-      'layout(location = 0) in vec3 position;\n' +
-      'layout(location = 1) in vec3 normal;\n' +
-      'uniform mat4 clip;\n' +
-      'uniform mat4 modelview;\n' +
-      'uniform mat3 normalMatrix;\n' +
-      'uniform vec3 sceneColour;\n' +
-      'uniform vec4 material;\n' +
-      'uniform int lightCount;\n' +
-      'uniform vec3 lightAmbient[maxLights];\n' +
-      'uniform vec3 lightDiffuse[maxLights];\n' +
-      'uniform vec3 lightSpecular[maxLights];\n' +
-      'uniform vec3 lightPosition[maxLights];\n' +
-      'uniform vec3 lightHalf[maxLights];\n' +
-      'uniform vec3 lightSpotDirection[maxLights];\n' +
-      'uniform vec4 lightSpot[maxLights];\n' +
-      'uniform vec4 lightAttenuation[maxLights];\n' +
-      'out vec4 shade;\n' +
-      'vec3 normalised(vec3 v) { float l = dot(v, v); return l == 0.0 ? v : v * (1.0 / sqrt(l)); }\n' +
-      'void main() {\n' +
-      '  gl_Position = clip * vec4(position, 1.0);\n' +
-      '  if (material.z == 0.0) { shade = vec4(1.0); return; }\n' +
-      '  vec3 eye = (modelview * vec4(position, 1.0)).xyz;\n' +
-      '  vec3 n = normalMatrix * normal;\n' +
-      '  vec3 colour = sceneColour;\n' +
-      '  for (int i = 0; i < maxLights; ++i) {\n' +
-      '    if (i >= lightCount) break;\n' +
-      '    vec3 toLight = lightPosition[i];\n' +
-      '    vec3 halfVector = lightHalf[i];\n' +
-      '    float attenuation = 1.0;\n' +
-      '    if (lightSpot[i].z != 0.0) {\n' +
-      '      vec3 offset = lightPosition[i] - eye;\n' +
-      '      toLight = normalised(offset);\n' +
-      '      if (lightAttenuation[i].x != 0.0) {\n' +
-      '        float d = sqrt(dot(offset, offset));\n' +
-      '        attenuation = 1.0 / (lightAttenuation[i].y + lightAttenuation[i].z * d + lightAttenuation[i].w * d * d);\n' +
-      '      }\n' +
-      '      if (lightSpot[i].w != 0.0) {\n' +
-      '        float spotDot = -dot(toLight, lightSpotDirection[i]);\n' +
-      '        float exponent = lightSpot[i].y;\n' +
-      '        attenuation *= lightSpot[i].x < spotDot ? (exponent == 0.0 ? 1.0 : pow(abs(spotDot), exponent)) : 0.0;\n' +
-      '      }\n' +
-      '      halfVector = material.w != 0.0 ? normalised(toLight + normalised(-eye)) : normalised(toLight + vec3(0.0, 0.0, 1.0));\n' +
-      '    }\n' +
-      '    float nDotL = dot(n, toLight);\n' +
-      '    float nDotH = max(dot(n, halfVector), 0.0);\n' +
-      '    float specularFactor = 0.0;\n' +
-      '    if (nDotL > 0.0) specularFactor = material.y == 0.0 ? 1.0 : (nDotH == 0.0 ? 0.0 : pow(nDotH, material.y));\n' +
-      '    colour += attenuation * (lightAmbient[i] + max(nDotL, 0.0) * lightDiffuse[i] + specularFactor * lightSpecular[i]);\n' +
-      '  }\n' +
-      '  shade = vec4(clamp(colour, 0.0, 1.0), material.x);\n' +
-      '}\n',
-      '#version 300 es\n' +
-      'precision highp float;\n' +
-      'in vec4 shade;\n' +
-      'out vec4 fragment;\n' +
-      'void main() { fragment = shade; }\n');
-    var glyph = GW.compile(gl,
-      '#version 300 es\n' +
-      'layout(location = 0) in vec2 corner;\n' +
-      'layout(location = 1) in vec2 atlasCorner;\n' +
-      'layout(location = 2) in float depth;\n' +
-      'layout(location = 3) in vec4 colour;\n' +
-      'uniform vec2 frameSize;\n' +
-      'out vec2 atlasAt;\n' +
-      'flat out vec4 glyphColour;\n' +
-      'void main() {\n' +
-      '  gl_Position = vec4(corner / frameSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);\n' +
-      '  atlasAt = atlasCorner;\n' +
-      '  glyphColour = colour;\n' +
-      '}\n',
-      '#version 300 es\n' +
-      'precision highp float;\n' +
-      'uniform highp sampler2D atlas;\n' +
-      'in vec2 atlasAt;\n' +
-      'flat in vec4 glyphColour;\n' +
-      'out vec4 fragment;\n' +
-      'void main() {\n' +
-      '  if (texelFetch(atlas, ivec2(floor(atlasAt)), 0).r < 0.5) discard;\n' +
-      '  fragment = glyphColour;\n' +
-      '}\n');
-    if (!mesh || !glyph) return 0;
-    GW.gl = gl;
-    GW.meshProgram = mesh;
-    GW.meshUniforms = {};
-    ['clip', 'modelview', 'normalMatrix', 'sceneColour', 'material', 'lightCount',
-     'lightAmbient', 'lightDiffuse', 'lightSpecular', 'lightPosition', 'lightHalf',
-     'lightSpotDirection', 'lightSpot', 'lightAttenuation'].forEach(function (name) {
-      GW.meshUniforms[name] = gl.getUniformLocation(mesh, name);
-    });
-    GW.glyphProgram = glyph;
-    GW.glyphFrameSize = gl.getUniformLocation(glyph, 'frameSize');
-    GW.glyphAtlasUnit = gl.getUniformLocation(glyph, 'atlas');
-    GW.glyphBuffer = gl.createBuffer();
+  gw_failed__deps: ['$GW'],
+  gw_failed: function () {
+    return GW.failed ? 1 : 0;
+  },
 
-    GW.glyphVao = gl.createVertexArray();
-    gl.bindVertexArray(GW.glyphVao);
-    gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
-    var stride = 9 * 4;
-    var sizes = [2, 2, 1, 4];
-    var offset = 0;
-    for (var i = 0; i < sizes.length; ++i) {
-      gl.enableVertexAttribArray(i);
-      gl.vertexAttribPointer(i, sizes[i], gl.FLOAT, false, stride, offset);
-      offset += sizes[i] * 4;
+  gw_glyph_attribute__deps: ['$GW'],
+  gw_glyph_attribute: function (name, floats, offset, stride) {
+    GW.glyphAttributes.push({name: UTF8ToString(name), floats: floats, offset: offset, stride: stride});
+  },
+
+  gw_open__deps: ['$GW'],
+  gw_open: function (width, height, meshVertex, meshFragment, glyphVertex, glyphFragment, drawBytes) {
+    var canvas = Module['canvas'];
+    var gl = canvas ? GW.openContext(canvas, width, height) : null;
+    if (!gl) {
+      GW.fail('webgl2');
+      return 0;
     }
-    gl.bindVertexArray(null);
+    GW.gl = gl;
+    GW.drawBytes = drawBytes;
+    GW.parallel = gl.getExtension('KHR_parallel_shader_compile');
+    GW.building = [
+      GW.startProgram(gl, UTF8ToString(meshVertex), UTF8ToString(meshFragment), []),
+      GW.startProgram(gl, UTF8ToString(glyphVertex), UTF8ToString(glyphFragment), GW.glyphAttributes),
+    ];
+    GW.makeGlyphVertexArray(gl);
     gl.depthFunc(gl.LESS);
     gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
     GW.viewport = [0, 0, width, height];
     gl.viewport(0, 0, width, height);
+    // Where the browser builds programs in the background, the first frame
+    // waits for them instead of the page.
+    if (!GW.parallel && !GW.finishPrograms()) return 0;
     return 1;
   },
 
@@ -229,44 +236,16 @@ mergeInto(LibraryManager.library, {
     GW.meshes[mesh - 1] = null;
   },
 
-  // Reads a ShaderLighting block (web/webgl_backend.h): its offsets, in floats.
   gw_mesh_draw__deps: ['$GW'],
-  gw_mesh_draw: function (mesh, lighting) {
+  gw_mesh_draw: function (mesh, uniforms, changedFrom, changedBytes) {
     var gl = GW.gl;
     var m = GW.meshes[mesh - 1];
-    if (!gl || !m) return;
-    var u = GW.meshUniforms;
-    var base = lighting >> 2;
-    function at(offset, count) { return HEAPF32.subarray(base + offset, base + offset + count); }
+    if (!gl || !m || GW.building) return;
     gl.useProgram(GW.meshProgram);
-    // Only what changed since the last draw is sent: most of a frame's
-    // draws share their lights.
-    var sent = GW.sentUniforms || (GW.sentUniforms = {});
-    function send(name, offset, count, call) {
-      var values = at(offset, count);
-      var last = sent[name];
-      if (last && last.length === count) {
-        var same = true;
-        for (var i = 0; i < count; ++i) if (last[i] !== values[i]) { same = false; break; }
-        if (same) return;
-      }
-      sent[name] = new Float32Array(values);
-      call(u[name], values);
+    if (changedBytes > 0) {
+      gl.bindBuffer(gl.UNIFORM_BUFFER, GW.drawBuffer);
+      gl.bufferSubData(gl.UNIFORM_BUFFER, changedFrom, HEAPU8, uniforms + changedFrom, changedBytes);
     }
-    send('clip', 0, 16, function (l, v) { gl.uniformMatrix4fv(l, false, v); });
-    send('modelview', 16, 16, function (l, v) { gl.uniformMatrix4fv(l, false, v); });
-    send('normalMatrix', 32, 9, function (l, v) { gl.uniformMatrix3fv(l, false, v); });
-    send('sceneColour', 41, 3, function (l, v) { gl.uniform3fv(l, v); });
-    send('material', 44, 4, function (l, v) { gl.uniform4fv(l, v); });
-    send('lightCount', 48, 1, function (l, v) { gl.uniform1i(l, v[0]); });
-    send('lightAmbient', 49, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightDiffuse', 73, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightSpecular', 97, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightPosition', 121, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightHalf', 145, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightSpotDirection', 169, 24, function (l, v) { gl.uniform3fv(l, v); });
-    send('lightSpot', 193, 32, function (l, v) { gl.uniform4fv(l, v); });
-    send('lightAttenuation', 225, 32, function (l, v) { gl.uniform4fv(l, v); });
     gl.bindVertexArray(m.vao);
     if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
     gl.bindVertexArray(null);
@@ -287,9 +266,9 @@ mergeInto(LibraryManager.library, {
   },
 
   gw_glyphs_draw__deps: ['$GW'],
-  gw_glyphs_draw: function (corners, glyphCount) {
+  gw_glyphs_draw: function (vertices, vertexCount) {
     var gl = GW.gl;
-    if (!gl || !GW.atlas || glyphCount <= 0) return;
+    if (!gl || GW.building || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
     // Glyphs are placed in window pixels, whatever the viewport.
     gl.viewport(0, 0, canvas.width, canvas.height);
@@ -297,11 +276,11 @@ mergeInto(LibraryManager.library, {
     gl.uniform2f(GW.glyphFrameSize, canvas.width, canvas.height);
     gl.activeTexture(gl.TEXTURE0);
     gl.bindTexture(gl.TEXTURE_2D, GW.atlas);
-    gl.uniform1i(GW.glyphAtlasUnit, 0);
     gl.bindVertexArray(GW.glyphVao);
     gl.bindBuffer(gl.ARRAY_BUFFER, GW.glyphBuffer);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(corners >> 2, (corners >> 2) + glyphCount * 54), gl.STREAM_DRAW);
-    gl.drawArrays(gl.TRIANGLES, 0, glyphCount * 6);
+    var stride = GW.glyphAttributes[0].stride;
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8, gl.STREAM_DRAW, vertices, vertexCount * stride);
+    gl.drawArrays(gl.TRIANGLES, 0, vertexCount);
     gl.bindVertexArray(null);
     var v = GW.viewport;
     gl.viewport(v[0], v[1], v[2], v[3]);
@@ -318,6 +297,7 @@ mergeInto(LibraryManager.library, {
     function frame() {
       if (!GW.running) return;
       GW.frameRequest = requestAnimationFrame(frame);
+      if (!GW.ready()) return;
       try {
         Module['_giraceu_frame']();
       } catch (e) {

@@ -5,33 +5,90 @@
 // does nothing when no context could be made.
 #pragma once
 
-// The uniforms of one draw of a shape, all floats, in the order web/webgl.js
-// reads them: the matrices (column-major), the material's terms, and per
-// light the products of its colours with the material's.
-struct ShaderLighting {
-    static constexpr int lights = 8;
+#include <algorithm>
+#include <cstring>
+
+namespace giraceu::web {
+
+constexpr int drawLights = 8;
+
+// One light's terms in the mesh shader; every member a vec4, as std140 lays
+// vectors out, with unused components last.
+struct DrawLight {
+    float ambient[4];  // light's colour times the material's
+    float diffuse[4];
+    float specular[4];
+    float position[4];       // eye space; directions normalised
+    float halfVector[4];     // directional lights
+    float spotDirection[4];  // normalised
+    float spot[4];           // cos cut-off, positional, spotlight
+};
+
+// The uniform block "Draw" of web/shaders/mesh.vert in std140 layout: the
+// bytes of one draw of a shape, sent as they are. Matrices are column-major;
+// a mat3's columns take four floats each.
+struct DrawUniforms {
     float clip[16];
     float modelview[16];
-    float normalMatrix[9];
-    float sceneColour[3];
+    float normalMatrix[3][4];
+    float scene[4];     // emission plus scene ambient, then the count of lights
     float material[4];  // alpha, shininess, lighting on, local viewer
-    float lightCount;
-    float ambient[lights * 3];
-    float diffuse[lights * 3];
-    float specular[lights * 3];
-    float position[lights * 3];       // eye space; directions normalised
-    float halfVector[lights * 3];     // directional lights
-    float spotDirection[lights * 3];  // normalised
-    float spot[lights * 4];           // cos cut-off, exponent, positional, spot
-    float attenuation[lights * 4];    // attenuated, constant, linear, quadratic
+    DrawLight lights[drawLights];
 };
-static_assert(sizeof(ShaderLighting) == 257 * sizeof(float), "web/webgl.js reads 257 floats");
+
+// Which bytes of a block differ from the last one sent, in whole vec4s (the
+// first to the last that differ); all of it when nothing was sent yet.
+struct ChangedSpan {
+    int from;
+    int bytes;
+};
+
+template <typename Block>
+ChangedSpan changedSpan(const Block& last, const Block& next, bool lastSent) {
+    constexpr int vec4Bytes = 16;
+    constexpr int size = static_cast<int>(sizeof(Block));
+    static_assert(size % vec4Bytes == 0, "std140 blocks are whole vec4s");
+    if (!lastSent) {
+        return {0, size};
+    }
+    const auto* a = reinterpret_cast<const unsigned char*>(&last);
+    const auto* b = reinterpret_cast<const unsigned char*>(&next);
+    int first = size;
+    int end = 0;
+    for (int at = 0; at < size; at += vec4Bytes) {
+        if (std::memcmp(a + at, b + at, vec4Bytes) != 0) {
+            first = std::min(first, at);
+            end = at + vec4Bytes;
+        }
+    }
+    return first < end ? ChangedSpan{first, end - first} : ChangedSpan{0, 0};
+}
+
+// A glyph's corner, as web/shaders/glyph.vert reads it.
+struct GlyphVertex {
+    float corner[2];       // window pixels from the bottom-left corner
+    float atlasCorner[2];  // atlas pixels
+    float depth;           // window depth, 0 to 1
+    float colour[4];
+};
+
+}  // namespace giraceu::web
 
 extern "C" {
 
-// Makes the context on Module.canvas with a drawing buffer of this size;
-// returns 0 when the browser gives none.
-int gw_open(int width, int height);
+// Makes the context on Module.canvas with a drawing buffer of this size and
+// builds the two shader programs from their sources, with the glyph inputs
+// named before by gw_glyph_attribute. Returns 0 when the browser gives no
+// context or a program fails. Either failure is reported to the page; where
+// the browser compiles in the background, a program's failure may also come
+// to light later, before the first frame, and then nothing is ever drawn.
+int gw_open(int width, int height, const char* meshVertex, const char* meshFragment,
+            const char* glyphVertex, const char* glyphFragment, int drawUniformsBytes);
+// Whether a failed start was reported: then the program never runs.
+int gw_failed();
+// One input of the glyph shader: its name, float count and byte offset in a
+// vertex of stride bytes.
+void gw_glyph_attribute(const char* name, int floats, int offset, int stride);
 void gw_resize(int width, int height);
 void gw_clear(float red, float green, float blue, float alpha, int colour, int depth);
 void gw_viewport(int x, int y, int width, int height);
@@ -41,15 +98,16 @@ void gw_depth_test(int on);
 // the GPU, drawn in order as one GL primitive mode.
 int gw_mesh_create(const float* positions, const float* normals, int vertexCount, int mode);
 void gw_mesh_delete(int mesh);
-// Draws the shape, lit per vertex in the vertex shader
-// with the terms of a ShaderLighting block.
-void gw_mesh_draw(int mesh, const float* lighting);
+// Draws the shape, lit per vertex in the vertex shader. Of its DrawUniforms,
+// only the bytes [changedFrom, changedFrom + changedBytes) differ from the
+// last draw's, and only they are sent.
+void gw_mesh_draw(int mesh, const giraceu::web::DrawUniforms* uniforms, int changedFrom,
+                  int changedBytes);
 
 // One-byte-per-pixel coverage of every glyph, uploaded once.
 void gw_font_atlas(const unsigned char* pixels, int width, int height);
-// Glyphs as two triangles each, 6 corners of 9 floats: window x, y, atlas
-// x, y, depth, red, green, blue, alpha.
-void gw_glyphs_draw(const float* corners, int glyphCount);
+// Glyphs as two triangles each.
+void gw_glyphs_draw(const giraceu::web::GlyphVertex* vertices, int vertexCount);
 
 // Marks that a frame was drawn: once the pass of the loop is over, the page
 // hears of it (a "giraceu-frame" event on the canvas), so that what it shows

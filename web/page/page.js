@@ -38,6 +38,8 @@
     // WebGL context away (then the program is ended, as by Esc).
     let ended = false;
     let contextLost = false;
+    // Whether the program could not start on this canvas (see onStartFailure).
+    let startFailed = false;
 
     // The byte a key press gives the program, or null for keys it never sees
     // (arrows, function keys, dead keys, composition).
@@ -192,6 +194,7 @@
         target.addEventListener('lostpointercapture', onPointerEnd);
         target.addEventListener('contextmenu', (event) => event.preventDefault());
         target.addEventListener('webglcontextlost', onContextLost);
+        target.addEventListener('giraceu-start-failure', onStartFailure);
     }
 
     function setCommandsEnabled(enabled) {
@@ -207,21 +210,16 @@
         setCommandsEnabled(false);
     }
 
-    function hasWebGL2() {
-        try {
-            const scratch = document.createElement('canvas');
-            const gl = scratch.getContext('webgl2');
-            if (!gl) {
-                return false;
-            }
-            const lose = gl.getExtension('WEBGL_lose_context');
-            if (lose) {
-                lose.loseContext();
-            }
-            return true;
-        } catch (error) {
-            return false;
+    // The program's one attempt at a WebGL 2 context decides: without one
+    // ('webgl2') the browser lacks WebGL 2; with one whose shaders do not
+    // build ('program') the model cannot start. Either way it never runs.
+    function onStartFailure(event) {
+        if (event.target !== canvas) {
+            return;
         }
+        startFailed = true;
+        program = null;
+        showUnavailable(event.detail === 'webgl2' ? MESSAGE_NO_WEBGL2 : MESSAGE_NO_START);
     }
 
     // Gives back the ended program's WebGL context at once rather than when
@@ -269,6 +267,9 @@
         }
         starting.then(
             (module) => {
+                if (startFailed) {
+                    return;
+                }
                 program = module;
                 if (contextLost) {
                     pressKey(KEY_ESC);
@@ -306,8 +307,6 @@
 
     if (typeof WebAssembly !== 'object' || typeof createGiraceu !== 'function') {
         showUnavailable(MESSAGE_NO_START);
-    } else if (!hasWebGL2()) {
-        showUnavailable(MESSAGE_NO_WEBGL2);
     } else {
         start();
     }

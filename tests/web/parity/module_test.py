@@ -3,8 +3,9 @@
 
 The module is started as the page starts it, createGiraceu({canvas, onExit}),
 and driven only through its exported functions: Esc ends it quietly, a
-browser without WebGL 2 gets a module that neither throws nor prints, and
-every drawn frame advances the clock by exactly one tick.
+browser without WebGL 2 gets a module that says so on its canvas and then
+neither runs, throws nor prints, and every drawn frame advances the clock by
+exactly one tick.
 """
 
 import os
@@ -32,6 +33,9 @@ if (%s) {
   };
 }
 window.exits = [];
+window.startFailures = [];
+document.addEventListener('giraceu-start-failure',
+                          (event) => window.startFailures.push(event.detail), true);
 """
 
 # Samples the clock from the page's own animation frames, which run after
@@ -70,7 +74,8 @@ class ModuleTest(unittest.TestCase):
         self.browser = Browser(1000, 800)
         self.browser.open(page)
         self.browser.wait_for("!!window.giraceu")
-        self.browser.wait_for("window.frameRequests > 3")
+        if not hide_webgl2:
+            self.browser.wait_for("window.frameRequests > 3")
 
     def key(self, code):
         self.browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
@@ -90,14 +95,15 @@ class ModuleTest(unittest.TestCase):
         self.assertEqual(self.browser.run("return window.exits;"), [0])
         self.assertEqual(self.browser.console(), [])
 
-    def test_without_webgl2_the_module_neither_throws_nor_prints(self):
+    def test_without_webgl2_the_module_says_so_and_never_runs(self):
         self.start(hide_webgl2=True)
+        self.assertEqual(self.browser.run("return window.startFailures;"), ["webgl2"])
         self.browser.run("const M = window.giraceu;"
                          "M._giraceu_key(32); M._giraceu_key(104); M._giraceu_pointer(400, 300);"
                          "M._giraceu_reshape(1000, 500);")
-        time.sleep(0.3)
         self.key(ESC)
-        self.assertEqual(self.browser.run("return window.exits;"), [0])
+        time.sleep(0.3)
+        self.assertEqual(self.browser.run("return [window.exits, window.frameRequests];"), [[], 0])
         self.assertEqual(self.browser.console(), [])
 
     def test_every_drawn_frame_advances_the_clock_by_one_tick(self):

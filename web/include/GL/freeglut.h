@@ -10,8 +10,6 @@
 #include <stdarg.h>
 
 #define GLUT_RGB 0x0000
-#define GLUT_RGBA 0x0000
-#define GLUT_SINGLE 0x0000
 #define GLUT_DOUBLE 0x0002
 #define GLUT_DEPTH 0x0010
 

@@ -7,18 +7,11 @@
 typedef unsigned int GLenum;
 typedef unsigned char GLboolean;
 typedef unsigned int GLbitfield;
-typedef void GLvoid;
-typedef signed char GLbyte;
-typedef short GLshort;
 typedef int GLint;
 typedef int GLsizei;
-typedef unsigned char GLubyte;
-typedef unsigned short GLushort;
-typedef unsigned int GLuint;
 typedef float GLfloat;
 typedef float GLclampf;
 typedef double GLdouble;
-typedef double GLclampd;
 
 #define GL_FALSE 0
 #define GL_TRUE 1
@@ -27,26 +20,19 @@ typedef double GLclampd;
 #define GL_COLOR_BUFFER_BIT 0x00004000
 
 #define GL_FRONT 0x0404
-#define GL_BACK 0x0405
 #define GL_FRONT_AND_BACK 0x0408
 
 #define GL_LIGHTING 0x0B50
 #define GL_LIGHT_MODEL_LOCAL_VIEWER 0x0B51
-#define GL_LIGHT_MODEL_TWO_SIDE 0x0B52
 #define GL_LIGHT_MODEL_AMBIENT 0x0B53
 #define GL_DEPTH_TEST 0x0B71
-#define GL_NORMALIZE 0x0BA1
 
 #define GL_AMBIENT 0x1200
 #define GL_DIFFUSE 0x1201
 #define GL_SPECULAR 0x1202
 #define GL_POSITION 0x1203
 #define GL_SPOT_DIRECTION 0x1204
-#define GL_SPOT_EXPONENT 0x1205
 #define GL_SPOT_CUTOFF 0x1206
-#define GL_CONSTANT_ATTENUATION 0x1207
-#define GL_LINEAR_ATTENUATION 0x1208
-#define GL_QUADRATIC_ATTENUATION 0x1209
 #define GL_EMISSION 0x1600
 #define GL_SHININESS 0x1601
 #define GL_AMBIENT_AND_DIFFUSE 0x1602
@@ -54,17 +40,10 @@ typedef double GLclampd;
 #define GL_MODELVIEW 0x1700
 #define GL_PROJECTION 0x1701
 
-#define GL_FLAT 0x1D00
 #define GL_SMOOTH 0x1D01
 
 #define GL_LIGHT0 0x4000
 #define GL_LIGHT1 0x4001
-#define GL_LIGHT2 0x4002
-#define GL_LIGHT3 0x4003
-#define GL_LIGHT4 0x4004
-#define GL_LIGHT5 0x4005
-#define GL_LIGHT6 0x4006
-#define GL_LIGHT7 0x4007
 
 #ifdef __cplusplus
 extern "C" {
@@ -74,11 +53,8 @@ void glClear(GLbitfield mask);
 void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha);
 void glEnable(GLenum cap);
 void glDisable(GLenum cap);
-GLboolean glIsEnabled(GLenum cap);
 void glShadeModel(GLenum mode);
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
-void glFinish(void);
-void glFlush(void);
 
 void glMatrixMode(GLenum mode);
 void glLoadIdentity(void);
@@ -86,8 +62,6 @@ void glPushMatrix(void);
 void glPopMatrix(void);
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z);
-void glMultMatrixd(const GLdouble* m);
-void glMultMatrixf(const GLfloat* m);
 
 void glLightf(GLenum light, GLenum pname, GLfloat param);
 void glLightfv(GLenum light, GLenum pname, const GLfloat* params);

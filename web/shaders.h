@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shaders of web/shaders/, embedded in the program at build time
+// (web/tools/embed_shaders.cmake).
+#pragma once
+
+namespace giraceu::web::shaders {
+
+extern const char meshVertex[];
+extern const char meshFragment[];
+extern const char glyphVertex[];
+extern const char glyphFragment[];
+
+}  // namespace giraceu::web::shaders
