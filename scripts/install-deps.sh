@@ -14,7 +14,8 @@ packages=(
     # Tests
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
     # The web edition and its tests
-    emscripten python3 nodejs chromium chromium-driver python3-selenium
+    emscripten python3 chromium chromium-driver python3-selenium
+    python3-pil firefox-esr webkit2gtk-driver nodejs npm x11-xkb-utils
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
 )
@@ -27,6 +28,11 @@ esac
 
 missing=()
 for package in "${packages[@]}"; do
+    # A Node installed from elsewhere brings its own npm, which Debian's would conflict with.
+    if { [ "$package" = nodejs ] && command -v node >/dev/null; } ||
+        { [ "$package" = npm ] && command -v npm >/dev/null; }; then
+        continue
+    fi
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     if [ "$status" != "install ok installed" ]; then
         missing+=("$package")

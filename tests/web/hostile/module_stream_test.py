@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Seeded streams of hostile input through the web module's entry points, in
-headless Chromium: every key byte and numbers far outside a key's range,
+the engine GIRACEU_ENGINE names: every key byte and numbers far outside a key's range,
 pointer positions out to the ends of a 32-bit int and beyond, frames of no
 size, one pixel and the largest, between real animation frames. Afterwards
 the program still draws and moves, nothing threw, printed or was requested,
@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, EngineTestCase, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC = 27
@@ -124,7 +124,7 @@ requestAnimationFrame(sample);
 """
 
 
-class HostileStreamTest(unittest.TestCase):
+class HostileStreamTest(EngineTestCase):
     def setUp(self):
         path = os.path.join(WEB_BUILD, "giraceu.js")
         self.assertTrue(os.path.exists(path), path + " is missing: run scripts/web.sh")
@@ -142,7 +142,7 @@ class HostileStreamTest(unittest.TestCase):
         self.browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
 
     def moves(self):
-        return self.browser.driver.execute_async_script(MOVES, WATCH_FRAMES)
+        return self.browser.run_async(MOVES, WATCH_FRAMES)
 
     def recover_motion(self):
         """Brings the model back to its start, wherever the stream left it:
@@ -156,10 +156,9 @@ class HostileStreamTest(unittest.TestCase):
         return self.moves()
 
     def test_seeded_streams_leave_the_program_drawing_then_esc_ends_it_once(self):
-        self.browser.driver.set_script_timeout(60)
         for seed in SEEDS:
             with self.subTest(seed=seed):
-                result = self.browser.driver.execute_async_script(
+                result = self.browser.run_async(
                     STREAM, seed, EVENTS_PER_STREAM, EVENTS_PER_FRAME)
                 self.assertEqual(result["errors"], [])
                 self.assertGreater(result["clears"], 0, "no frame drawn during the stream")
@@ -167,6 +166,7 @@ class HostileStreamTest(unittest.TestCase):
                 self.assertTrue(self.recover_motion(), "the model no longer moves")
         self.assertEqual(self.browser.run("return window.errors;"), [])
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
         self.assertEqual(self.browser.requests(), [])
 
         self.key(ESC)
@@ -182,6 +182,7 @@ class HostileStreamTest(unittest.TestCase):
         self.assertEqual(self.browser.run("return window.exits;"), [0])
         self.assertEqual(self.browser.run("return window.errors;"), [])
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
 
     def test_numbers_that_are_no_key_do_nothing(self):
         # Read as 32-bit ints, 2^32 + 27 and 27.5 would both be Esc.
@@ -190,6 +191,7 @@ class HostileStreamTest(unittest.TestCase):
         self.assertEqual(self.browser.run("return window.exits;"), [])
         self.assertTrue(self.moves() or self.recover_motion())
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import sys
 import tempfile
 import unittest
 
-from browser import Browser
+from browser import Browser, EngineTestCase
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 ASSEMBLE = os.path.join(REPO, "web", "page", "assemble.py")
@@ -32,7 +32,7 @@ var createGiraceu = function () { return Promise.reject(new Error("no start")); 
 """
 
 
-class AssembleTest(unittest.TestCase):
+class AssembleTest(EngineTestCase):
     def assemble(self, module):
         folder = tempfile.mkdtemp()
         module_path = os.path.join(folder, "module.js")

@@ -65,9 +65,10 @@ class BurstTest(HostileTestCase):
         s.settle()
         self.assertIsNone(self.visible_note())
         self.assertEqual(s.browser.console(), [])
+        self.assertEqual(s.printed(), [])
 
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         r = s.rect("#restart")
         for _ in range(RESTART_PRESSES):
             s._click_at(r)
@@ -80,7 +81,7 @@ class BurstTest(HostileTestCase):
 
         # One program runs: once it ends, no frame is asked for.
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         self.assert_no_frames()
 
 
@@ -89,13 +90,12 @@ class ContextLossTest(HostileTestCase):
         s = self.session
         help_page = self.help_page()
         s.run(LOSE_CONTEXT)
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         note = self.visible_note()
         self.assertIn("deixou de desenhar", note)
         self.assertNotIn("Esc", note)
         self.assertEqual(s.run("return document.activeElement.id;"), "restart")
-        self.assertTrue(s.run("return [...document.querySelectorAll('#commands button')]"
-                              ".every((b) => b.disabled);"))
+        self.assertTrue(s.all_buttons_disabled())
         self.assert_no_frames()
         s.key("h")  # the ended program takes no keys
         self.assertEqual(s.browser.console(), [])
@@ -105,15 +105,15 @@ class ContextLossTest(HostileTestCase):
         self.assertIsNone(self.visible_note())
         self.assertEqual(self.help_page(), help_page, "the restarted program takes keys")
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         self.assertIn("Esc", self.visible_note(), "an Esc is told as an Esc again")
 
     def test_a_context_lost_while_the_program_starts_ends_it_once_it_is_ready(self):
         s = self.session
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         s.run("document.getElementById('restart').click();" + LOSE_CONTEXT)
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         self.assertIn("deixou de desenhar", self.visible_note())
         self.assert_no_frames()
         s.click("#restart")

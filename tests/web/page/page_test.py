@@ -6,8 +6,11 @@ import os
 import time
 import unittest
 
+from browser import EngineTestCase, ViewportUnavailable
+
 from .support import (ALT, CTRL, DESK_VIEWPORT, FRAME_HEIGHT, FRAME_WIDTH, LAPTOP_VIEWPORT,
-                      PHONE_VIEWPORT, SHIFT, Session, button_label, page_path)
+                      PHONE_VIEWPORT, SHIFT, Session, button_label, chromium_only, engine_name,
+                      needs_touch, page_path)
 
 # A key the program has no command for: on the introduction it only leads on.
 NO_COMMAND = "q"
@@ -63,7 +66,7 @@ def outside_requests(session):
             if url != page and not (url.startswith("data:") and url in text)]
 
 
-class PageTestCase(unittest.TestCase):
+class PageTestCase(EngineTestCase):
     """A page per test; nothing may reach the console, and no request but the page."""
 
     viewport = DESK_VIEWPORT
@@ -75,8 +78,10 @@ class PageTestCase(unittest.TestCase):
         self.session.wait_ready()
 
     def tearDown(self):
-        self.assertEqual(self.session.browser.console(), [])
-        self.assertEqual(outside_requests(self.session), [])
+        engine = self.session.engine
+        self.assertEqual(self.session.browser.console(), [], engine)
+        self.assertEqual(self.session.printed(), [], engine)
+        self.assertEqual(outside_requests(self.session), [], engine)
 
 
 class JourneyTest(PageTestCase):
@@ -103,11 +108,10 @@ class JourneyTest(PageTestCase):
 
         s.run("window.oldCanvas = document.getElementById('frame');")
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         self.assertIn("encerrado", s.run("return document.getElementById('ended').textContent;"))
         self.assertEqual(s.run("return document.activeElement.id;"), "restart")
-        self.assertTrue(s.run("return [...document.querySelectorAll('#commands button')]"
-                              ".every((b) => b.disabled);"))
+        self.assertTrue(s.all_buttons_disabled())
 
         s.click("#restart")
         s.wait_ready()
@@ -126,9 +130,9 @@ class JourneyTest(PageTestCase):
 # Each on-screen button against its key: (key byte, setup, undo, cleanup, what changes).
 # The undo keys bring back the frame from before the press; "frame" compares
 # frames, "motion" whether the model moves. R comes after F and G, which need
-# a turned orb, and resets it. R on the help page leaves the clock stopped, yet
-# on a loaded machine its two paths have been seen one tick apart, so its
-# frames are compared up to one tick ("near").
+# a turned orb, and resets it. R on the help page leaves the clock stopped once
+# help has stopped it; pressed while the last tick is still due, that tick
+# would run at the reset speed, so the test waits for help to stop the clock.
 BUTTON_CASES = [
     (ord("k"), "", "k", "", "frame"),
     (ord("t"), "", "t", "", "frame"),
@@ -146,7 +150,7 @@ BUTTON_CASES = [
     (ord("d"), "", "a", "", "frame"),
     (ord("+"), "", "-", "", "frame"),
     (ord("-"), "+", "+", "-", "frame"),
-    (ord("r"), "kwh", "h", "h/", "near"),
+    (ord("r"), "kwh", "h", "h/", "frame"),
     (ord(">"), "", "/", "", "motion"),
     (ord("<"), ">", ">", "/", "motion"),
     (ord("?"), ">", ">", "/", "motion"),
@@ -154,19 +158,15 @@ BUTTON_CASES = [
 ]
 
 
-# At most this many pixels change in one tick of the clock at speed 1.
-ONE_TICK_PIXELS = 200
-
-
 class ButtonTest(PageTestCase):
     def observe(self, kind):
         return self.session.is_moving() if kind == "motion" else self.session.still_frame()
 
-    def assertSame(self, kind, first, second, message=None):
-        if kind == "near":
-            self.assertLess(first.image().changed_pixels(second.image()), ONE_TICK_PIXELS, message)
-        else:
-            self.assertEqual(first, second, message)
+    def clock_settled(self):
+        """Waits until no tick is due when help shows: help has stopped the clock."""
+        self.session.browser.wait_for(
+            "(() => { const m = window.giraceuModule, s = m && m.giraceuState();"
+            " return s && (s.page !== 'help' || s.tickPending === 0); })()")
 
     def test_each_button_acts_as_its_key(self):
         s = self.session
@@ -181,23 +181,25 @@ class ButtonTest(PageTestCase):
             with self.subTest(key=chr(code)):
                 s.keys(setup)
                 before = self.observe(kind)
+                self.clock_settled()
                 s.press_button(chr(code))
                 after_button = self.observe(kind)
                 self.assertNotEqual(after_button, before, "the button changes the frame")
                 s.keys(undo)
                 self.assertEqual(self.observe(kind), before)
+                self.clock_settled()
                 s.key(chr(code))
-                self.assertSame(kind, self.observe(kind), after_button, "the key does the same")
+                self.assertEqual(self.observe(kind), after_button, "the key does the same")
                 s.keys(undo + cleanup)
 
     def test_esc_button_ends_the_program_as_the_key_does(self):
         s = self.session
         s.press_button("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
         s.click("#restart")
         s.wait_ready()
         s.key("\x1b")
-        s.browser.wait_for("!document.getElementById('ended').hidden")
+        s.wait_ended()
 
     def test_button_by_touch_and_by_keyboard(self):
         s = self.session
@@ -205,14 +207,14 @@ class ButtonTest(PageTestCase):
         model = s.still_frame()
         sun = '#commands button[data-key="107"]'
         # A touch screen may lay the panel out anew, so it is measured after.
-        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        s.touch_enabled(True)
         s.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});", sun)
         s.settle()
         r = s.rect(sun)
         point = (r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
         s.touch("touchStart", [point])
         s.touch("touchEnd", [])
-        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        s.touch_enabled(False)
         without_sun = s.still_frame()
         self.assertNotEqual(without_sun, model, "a tap presses the button")
         # After a tap or a click the keyboard is the model's again.
@@ -235,7 +237,9 @@ class KeyboardTest(PageTestCase):
     def test_which_keys_the_page_takes(self):
         s = self.session
         s.run("window.taken = [];"
-              "window.addEventListener('keydown', (e) => taken.push(e.defaultPrevented));")
+              "const modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'];"
+              "window.addEventListener('keydown', (e) => {"
+              " if (!modifiers.includes(e.key)) taken.push(e.defaultPrevented); });")
         # (key, modifiers, taken by the program): characters and Esc, Enter and
         # Backspace are the program's; shortcuts and named keys are the browser's.
         cases = [("k", 0, True), ("K", SHIFT, True), (">", SHIFT, True), ("\xe9", 0, True),
@@ -249,14 +253,10 @@ class KeyboardTest(PageTestCase):
         # The program's keys never scroll the page; the browser's own, below,
         # may scroll it, now that the lesson makes it taller than the screen.
         self.assertEqual(s.run("return scrollY;"), 0)
-        for name, code in (("ArrowLeft", 37), ("F5", 116), ("PageDown", 34)):
+        for name in ("ArrowLeft", "F5", "PageDown"):
             with self.subTest(key=name):
                 s.run("taken.length = 0;")
-                s.browser.cdp("Input.dispatchKeyEvent", {
-                    "type": "rawKeyDown", "key": name, "code": name,
-                    "windowsVirtualKeyCode": code})
-                s.browser.cdp("Input.dispatchKeyEvent", {
-                    "type": "keyUp", "key": name, "code": name, "windowsVirtualKeyCode": code})
+                s.named_key(name)
                 self.assertEqual(s.run("return taken;"), [False])
 
     def test_named_keys_and_shortcuts_do_not_reach_the_program(self):
@@ -276,12 +276,17 @@ class KeyboardTest(PageTestCase):
         more_detail = s.still_frame()
         s.key("-")
         model = s.still_frame()
-        # '=' is the other half of '+'; and on a Brazilian keyboard '>' is
-        # typed on the key beside the left Shift.
+        # '=' is the other half of '+'.
         s.key("=")
         self.assertEqual(s.still_frame(), more_detail)
         s.key("_")
         self.assertEqual(s.still_frame(), model)
+
+    @chromium_only("only DevTools can name the physical key that typed a character")
+    def test_a_character_from_another_physical_key(self):
+        s = self.session
+        frozen_scene(s)
+        # On a Brazilian keyboard '>' is typed on the key beside the left Shift.
         s.browser.cdp("Input.dispatchKeyEvent", {
             "type": "keyDown", "key": ">", "text": ">", "code": "IntlBackslash",
             "windowsVirtualKeyCode": 226, "modifiers": SHIFT})
@@ -302,16 +307,14 @@ class KeyboardTest(PageTestCase):
 class SteeringTest(PageTestCase):
     """Navigation mode: the offset from the frame's centre turns the view."""
 
-    viewport = PHONE_VIEWPORT
-    mobile = True
-
     def start_navigation(self):
         frozen_scene(self.session)
         self.session.key(" ")
 
+    @needs_touch
     def test_touch_steers_and_stops_when_lifted(self):
         s = self.session
-        s.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        s.touch_enabled(True)
         self.start_navigation()
         self.assertFalse(s.is_moving())
         start = s.frame(scale=0.25).image().lit_centroid()
@@ -352,7 +355,21 @@ class SteeringTest(PageTestCase):
         self.assertFalse(s.is_moving())
 
 
-class ViewportTest(unittest.TestCase):
+class PhoneSteeringTest(SteeringTest):
+    """Steering on a phone, where the canvas is shown at a fractional scale."""
+
+    viewport = PHONE_VIEWPORT
+    mobile = True
+
+    def setUp(self):
+        if engine_name() != "chromium":
+            # WebDriver places a pointer on whole CSS pixels; on this canvas the
+            # frame's centre lies between two of them.
+            raise unittest.SkipTest("Chromium only: pointers between CSS pixels")
+        super().setUp()
+
+
+class ViewportTest(EngineTestCase):
     """The canvas and the panel fit the screen's width; the frame is the same."""
 
     def open(self, viewport, mobile):
@@ -366,8 +383,11 @@ class ViewportTest(unittest.TestCase):
         reference = self.open(DESK_VIEWPORT, False).drawing_buffer()
         self.assertIsNotNone(reference.image().lit_centroid(), "the buffer holds the frame")
         for viewport, mobile in ((PHONE_VIEWPORT, True), (LAPTOP_VIEWPORT, False)):
-            with self.subTest(viewport=viewport):
-                s = self.open(viewport, mobile)
+            with self.subTest(viewport=viewport, engine=engine_name()):
+                try:
+                    s = self.open(viewport, mobile)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
                 width = s.run("return innerWidth;")
                 self.assertEqual(width, viewport[0])
                 self.assertLessEqual(s.run("return document.documentElement.scrollWidth;"), width)
@@ -388,18 +408,18 @@ class ViewportTest(unittest.TestCase):
                 self.assertEqual(s.browser.console(), [])
 
 
-class NoWebGL2Test(unittest.TestCase):
+class NoWebGL2Test(EngineTestCase):
     def test_says_so_in_portuguese(self):
         page_path()
-        session = Session(extra_flags=["--disable-webgl2"])
+        session = Session(hide_webgl2=True)
         self.addCleanup(session.close)
         session.browser.wait_for("!document.getElementById('unavailable').hidden")
         text = session.run("return document.getElementById('unavailable').textContent;")
         self.assertIn("WebGL 2", text)
         self.assertIn("navegador", text)
-        self.assertTrue(session.run("return [...document.querySelectorAll('#commands button')]"
-                                    ".every((b) => b.disabled);"))
-        self.assertEqual(session.browser.console(), [])
+        self.assertTrue(session.all_buttons_disabled())
+        self.assertEqual(session.browser.console(), [], session.engine)
+        self.assertEqual(session.printed(), [], session.engine)
 
 
 if __name__ == "__main__":

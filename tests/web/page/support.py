@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Driving the web page as a person would, in headless Chromium.
+"""Driving the web page as a person would, in the engine GIRACEU_ENGINE names.
 
 Keys go in as real key events and presses as real mouse and touch events,
-through the DevTools protocol; what the program drew is read back as a
-screenshot of the canvas, so what is compared is what a person sees.
+through each engine's driver (tests/web/browser.py); what the program drew is
+read back as a screenshot of the canvas, so what is compared is what a person
+sees. Every test's steps are written once, against Session.
 """
 
-import base64
-import hashlib
+import functools
 import os
-import struct
+import shutil
+import tempfile
 import time
 import unittest
-import zlib
 
-from browser import Browser
+from browser import (ALT, CTRL, RECORD_OUTPUT, SHIFT, Browser, VirtualDisplay,  # noqa: F401
+                     engine_name, with_scripts)
+from frames import Frame  # noqa: F401
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 DEFAULT_PAGE = os.path.join(REPO, "build-web", "giraceu.html")
@@ -48,151 +50,43 @@ def page_path():
     return path
 
 
-class Frame:
-    """A screenshot of the canvas: PNG bytes that compare by content."""
-
-    def __init__(self, png):
-        self.png = png
-
-    def __eq__(self, other):
-        return isinstance(other, Frame) and self.png == other.png
-
-    def __hash__(self):
-        return hash(self.png)
-
-    def __repr__(self):
-        return f"<frame {hashlib.sha1(self.png).hexdigest()[:12]}>"
-
-    def image(self):
-        return decode_png(self.png)
+def chromium_only(reason):
+    """Marks a test that only Chromium's driver can run (reason says why); in
+    the other engines it is reported as skipped, with the reason."""
+    def mark(test):
+        @functools.wraps(test)
+        def run(*args, **kwargs):
+            if engine_name() != "chromium":
+                raise unittest.SkipTest(f"Chromium only: {reason}")
+            return test(*args, **kwargs)
+        return run
+    return mark
 
 
-class Image:
-    """An RGB picture decoded from a PNG screenshot."""
-
-    def __init__(self, width, height, rgb):
-        self.width = width
-        self.height = height
-        self.rgb = rgb
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.rgb[i:i + 3])
-
-    def changed_pixels(self, other, tolerance=PIXEL_TOLERANCE):
-        """How many pixels differ from other's by more than tolerance in a channel."""
-        assert (self.width, self.height) == (other.width, other.height)
-        a, b = self.rgb, other.rgb
-        count = 0
-        for i in range(0, len(a), 3):
-            if (abs(a[i] - b[i]) > tolerance or abs(a[i + 1] - b[i + 1]) > tolerance
-                    or abs(a[i + 2] - b[i + 2]) > tolerance):
-                count += 1
-        return count
-
-    def lit_centroid(self, threshold=60):
-        """The mean position of the pixels brighter than threshold, or None."""
-        sx = sy = n = 0
-        for y in range(self.height):
-            row = 3 * y * self.width
-            for x in range(self.width):
-                i = row + 3 * x
-                if max(self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]) > threshold:
-                    sx += x
-                    sy += y
-                    n += 1
-        return (sx / n, sy / n) if n else None
+def needs_touch(test):
+    """Marks a test that sends touches: WebKitWebDriver turns a touch action
+    into mouse events (WebKitGTK emulates no touch screen), so there it is
+    reported as skipped, with the reason."""
+    @functools.wraps(test)
+    def run(*args, **kwargs):
+        if engine_name() == "webkit":
+            raise unittest.SkipTest(NO_TOUCH_IN_WEBKIT)
+        return test(*args, **kwargs)
+    return run
 
 
-def _paeth(a, b, c):
-    p = a + b - c
-    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-    if pa <= pb and pa <= pc:
-        return a
-    return b if pb <= pc else c
+NO_TOUCH_IN_WEBKIT = "WebKitGTK's driver sends touches as mouse events"
 
 
-def decode_png(data):
-    """Decodes an 8-bit RGB or RGBA, non-interlaced PNG into an Image."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat = 8, []
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and colour in (2, 6) and interlace == 0, "unexpected PNG form"
-        elif kind == b"IDAT":
-            idat.append(body)
-        pos += 12 + length
-    channels = 3 if colour == 2 else 4
-    stride = width * channels
-    raw = zlib.decompress(b"".join(idat))
-    previous = bytearray(stride)
-    rgb = bytearray()
-    for y in range(height):
-        start = y * (stride + 1)
-        kind = raw[start]
-        row = bytearray(raw[start + 1:start + 1 + stride])
-        if kind == 1:
-            for i in range(channels, stride):
-                row[i] = (row[i] + row[i - channels]) & 0xFF
-        elif kind == 2:
-            row = bytearray((r + p) & 0xFF for r, p in zip(row, previous))
-        elif kind == 3:
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 0xFF
-        elif kind == 4:
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                up_left = previous[i - channels] if i >= channels else 0
-                row[i] = (row[i] + _paeth(left, previous[i], up_left)) & 0xFF
-        previous = row
-        if channels == 3:
-            rgb += row
-        else:
-            rgb += bytes(b for i, b in enumerate(row) if i % 4 != 3)
-    return Image(width, height, bytes(rgb))
-
-
-# DevTools key descriptions: (key, code, Windows key code, shifted).
-_NAMED = {
-    "\x1b": ("Escape", "Escape", 27, False),
-    "\r": ("Enter", "Enter", 13, False),
-    "\b": ("Backspace", "Backspace", 8, False),
-    "\t": ("Tab", "Tab", 9, False),
-    " ": (" ", "Space", 32, False),
-}
-_PUNCTUATION = {
-    ".": ("Period", 190, False), ">": ("Period", 190, True),
-    ",": ("Comma", 188, False), "<": ("Comma", 188, True),
-    "/": ("Slash", 191, False), "?": ("Slash", 191, True),
-    "=": ("Equal", 187, False), "+": ("Equal", 187, True),
-    "-": ("Minus", 189, False), "_": ("Minus", 189, True),
-}
-SHIFT = 8
-CTRL = 2
-ALT = 1
-
-
-def key_event(char):
-    """The DevTools description of the key that types char on a US keyboard."""
-    if char in _NAMED:
-        key, code, vk, shifted = _NAMED[char]
-        text = char if char in " \r" else ""
-    elif char in _PUNCTUATION:
-        code, vk, shifted = _PUNCTUATION[char]
-        key, text = char, char
-    elif char.isalpha() and char.isascii():
-        key, text, code = char, char, "Key" + char.upper()
-        vk, shifted = ord(char.upper()), char.isupper()
-    elif char.isdigit():
-        key, text, code, vk, shifted = char, char, "Digit" + char, ord(char), False
-    else:
-        key, text, code, vk, shifted = char, char, "", 0, False
-    return {"key": key, "text": text, "code": code, "vk": vk, "modifiers": SHIFT if shifted else 0}
-
+# Makes getContext('webgl2') find nothing, as in a browser without WebGL 2.
+HIDE_WEBGL2 = """
+(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, attributes);
+    };
+})();
+"""
 
 KEEP_BUFFER = """
 (() => {
@@ -214,66 +108,97 @@ class Session:
     """One browser with the page open, at one viewport size."""
 
     def __init__(self, viewport=DESK_VIEWPORT, extra_flags=(), mobile=False,
-                 keep_drawing_buffer=False, before_page=()):
-        """before_page: scripts run in the page before its own."""
-        self.path = page_path()
-        self.browser = Browser(extra_flags=extra_flags)
-        self.set_viewport(viewport, mobile)
+                 keep_drawing_buffer=False, before_page=(), hide_webgl2=False, windowed=False):
+        """extra_flags: Chromium's command-line flags; before_page: scripts run in
+        the page before its own; windowed: in a window on a private X display
+        (browser.display), where real X key events reach it (Firefox and WebKit
+        always are)."""
+        self.engine = engine_name()
+        self.work = tempfile.mkdtemp(prefix="giraceu-page-")
+        scripts = [RECORD_OUTPUT]
+        if hide_webgl2:
+            scripts.append(HIDE_WEBGL2)
         if keep_drawing_buffer:
             # Lets the test read the frame itself, at its own size, after it is shown.
-            before_page = (KEEP_BUFFER,) + tuple(before_page)
-        for source in before_page:
-            self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
-        self.browser.open(self.path)
+            scripts.append(KEEP_BUFFER)
+        # The page is opened from a copy that runs the test's scripts first.
+        self.path = with_scripts(page_path(), scripts + list(before_page), self.work)
+        options = {}
+        if windowed and self.engine == "chromium":
+            options = {"headless": False, "display": VirtualDisplay()}
+        self.browser = Browser(*viewport, extra_flags=extra_flags, **options)
+        try:
+            self.set_viewport(viewport, mobile)
+            self.browser.open(self.path)
+        except Exception:
+            self.close()
+            raise
 
     def close(self):
-        self.browser.quit()
+        if self.browser is not None:
+            self.browser.quit()
+            self.browser = None
+        shutil.rmtree(self.work, ignore_errors=True)
 
     def set_viewport(self, viewport, mobile=False):
-        width, height = viewport
-        self.browser.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+        self.browser.set_viewport(*viewport, mobile=mobile)
 
     def run(self, script, *args):
         return self.browser.run(script, *args)
+
+    def printed(self):
+        """What the program wrote to its standard output and error (the page hides it)."""
+        return self.browser.printed()
+
+    def state(self):
+        """The running program's state (Module.giraceuState()), or None."""
+        return self.run("const m = window.giraceuModule;"
+                        "return m && m.giraceuState ? m.giraceuState() : null;")
 
     def wait_ready(self):
         """Waits until the program runs: the panel's buttons are enabled."""
         self.browser.wait_for("!document.querySelector('#commands button').disabled")
 
+    def wait_ended(self):
+        """Waits until the page shows that the program has ended."""
+        self.browser.wait_for("!document.getElementById('ended').hidden")
+
+    def all_buttons_disabled(self):
+        return self.run("return [...document.querySelectorAll('#commands button')]"
+                        ".every((b) => b.disabled);")
+
     def settle(self, frames=SETTLE_FRAMES):
         """Waits until the page has drawn a few animation frames."""
-        self.browser.driver.execute_async_script(
+        self.browser.run_async(
             "const done = arguments[arguments.length - 1];"
             "let left = arguments[0];"
             "const step = () => (--left <= 0 ? done() : requestAnimationFrame(step));"
             "requestAnimationFrame(step);", frames)
 
     def key(self, char, modifiers=0, repeat=False):
-        """Presses and releases the key that types char (a real key event)."""
-        event = key_event(char)
-        params = {"key": event["key"], "code": event["code"],
-                  "windowsVirtualKeyCode": event["vk"], "nativeVirtualKeyCode": event["vk"],
-                  "modifiers": event["modifiers"] | modifiers, "autoRepeat": repeat}
-        down = dict(params, type="keyDown" if event["text"] else "rawKeyDown")
-        if event["text"] and not modifiers & (CTRL | ALT):
-            down["text"] = down["unmodifiedText"] = event["text"]
-        self.browser.cdp("Input.dispatchKeyEvent", down)
-        self.browser.cdp("Input.dispatchKeyEvent", dict(params, type="keyUp"))
+        """Presses and releases the key that types char (a real key event).
+        Only Chromium's driver can mark a press as a repeat."""
+        self.browser.key(char, modifiers, repeat)
 
     def keys(self, chars):
         for char in chars:
             self.key(char)
+
+    def named_key(self, name):
+        """Presses and releases a key that types nothing: "ArrowLeft", "F5", "PageDown"."""
+        self.browser.named_key(name)
 
     def rect(self, selector):
         """An element's box in viewport CSS pixels."""
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
                         "return {x: r.x, y: r.y, width: r.width, height: r.height};", selector)
 
-    def _mouse(self, kind, x, y, buttons=0, button="none", clicks=0):
-        self.browser.cdp("Input.dispatchMouseEvent", {
-            "type": kind, "x": x, "y": y, "button": button, "buttons": buttons,
-            "clickCount": clicks, "pointerType": "mouse"})
+    # The DevTools names earlier tests used for the same three motions.
+    _MOUSE_KINDS = {"mouseMoved": "move", "mousePressed": "down", "mouseReleased": "up"}
+
+    def _mouse(self, kind, x, y, buttons=0, **_):
+        """kind: "move", "down" or "up" of the left button."""
+        self.browser.mouse(self._MOUSE_KINDS.get(kind, kind), x, y, buttons)
 
     def click(self, selector):
         """A real mouse click at the middle of an element, scrolled into view."""
@@ -283,9 +208,9 @@ class Session:
 
     def _click_at(self, r):
         x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
-        self._mouse("mouseMoved", x, y)
-        self._mouse("mousePressed", x, y, buttons=1, button="left", clicks=1)
-        self._mouse("mouseReleased", x, y, button="left", clicks=1)
+        self._mouse("move", x, y)
+        self._mouse("down", x, y, buttons=1)
+        self._mouse("up", x, y)
 
     def button_labels(self):
         """The labels of the panel's buttons, as shown."""
@@ -293,7 +218,7 @@ class Session:
                         ".map((b) => b.textContent.trim());")
 
     def press_button(self, key):
-        """Clicks the panel's button whose label names key ("K — Sol" for K)."""
+        """Clicks the panel's button whose label names key ("K \u2014 Sol" for K)."""
         r = self.run("const b = [...document.querySelectorAll('#commands button')]"
                      ".filter((b) => b.textContent.trim().startsWith(arguments[0]));"
                      "if (b.length !== 1) { return b.length; }"
@@ -312,34 +237,42 @@ class Session:
 
     def mouse_to_frame(self, fx, fy):
         """Moves the mouse, no button held, over frame pixel (fx, fy)."""
-        self._mouse("mouseMoved", *self.frame_point(fx, fy))
+        self._mouse("move", *self.frame_point(fx, fy))
 
     def mouse_drag_in_frame(self, start, end):
         """Drags with the left button from one frame pixel to another."""
-        self._mouse("mousePressed", *self.frame_point(*start), buttons=1, button="left", clicks=1)
-        self._mouse("mouseMoved", *self.frame_point(*end), buttons=1, button="left")
-        self._mouse("mouseReleased", *self.frame_point(*end), button="left", clicks=1)
+        self._mouse("move", *self.frame_point(*start))
+        self._mouse("down", *self.frame_point(*start), buttons=1)
+        self._mouse("move", *self.frame_point(*end), buttons=1)
+        self._mouse("up", *self.frame_point(*end))
+
+    def touch_enabled(self, enabled=True):
+        """Makes the page see a touch screen, or no longer."""
+        self.browser.touch_enabled(enabled)
 
     def touch(self, kind, points):
-        self.browser.cdp("Input.dispatchTouchEvent", {
-            "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+        """kind: "touchStart", "touchMove" (one finger) or "touchEnd" (points empty)."""
+        self.browser.touch(kind, points)
 
     def capture(self, scale=None):
         """The canvas as shown; by default scaled to the frame's width."""
-        r = self.run("const r = document.getElementById('frame').getBoundingClientRect();"
-                     "return {x: r.x + scrollX, y: r.y + scrollY, width: r.width,"
-                     " height: r.height};")
+        r = self.rect("#frame")
         if scale is None:
             scale = FRAME_WIDTH / r["width"]
-        shot = self.browser.cdp("Page.captureScreenshot", {
-            "format": "png", "clip": dict(r, scale=scale), "captureBeyondViewport": False})
-        return Frame(base64.b64decode(shot["data"]))
+        if self.engine == "chromium":
+            return Frame.from_png(self.browser.clip_png(r, scale))
+        # Other engines' element screenshots misplace a canvas whose CSS size
+        # changed: cut the canvas out of the viewport's.
+        frame = Frame.from_png(self.browser.clip_png(r))
+        return frame if abs(scale - 1) < 1e-9 else frame.scaled(scale)
 
     def drawing_buffer(self):
         """The frame as the program drew it, at its own size (needs keep_drawing_buffer)."""
         self.settle()
         url = self.run("return document.getElementById('frame').toDataURL('image/png');")
-        return Frame(base64.b64decode(url.split(",", 1)[1]))
+        import base64
+
+        return Frame.from_png(base64.b64decode(url.split(",", 1)[1]))
 
     def frame(self, scale=None):
         """The canvas after the last input took effect."""
@@ -354,7 +287,7 @@ class Session:
             if current == last:
                 return current
             last = current
-        raise AssertionError("the frame keeps changing")
+        raise AssertionError(f"{self.engine}: the frame keeps changing")
 
     def is_moving(self):
         """Whether the canvas changes over a short while."""

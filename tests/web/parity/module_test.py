@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web module's contract with its page, in headless Chromium.
+"""The web module's contract with its page, in the engine GIRACEU_ENGINE names.
 
 The module is started as the page starts it, createGiraceu({canvas, onExit}),
 and driven only through its exported functions: Esc ends it quietly, a
@@ -18,7 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 sys.path.insert(0, os.path.dirname(HERE))
 
-from browser import COUNT_FRAME_REQUESTS, Browser, write_module_page  # noqa: E402
+from browser import COUNT_FRAME_REQUESTS, Browser, EngineTestCase, write_module_page  # noqa: E402
 
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 ESC, SPACE = 27, 32
@@ -55,7 +55,7 @@ requestAnimationFrame(sample);
 """
 
 
-class ModuleTest(unittest.TestCase):
+class ModuleTest(EngineTestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="giraceu-module-")
         self.browser = None
@@ -94,6 +94,7 @@ class ModuleTest(unittest.TestCase):
         self.assertEqual(self.browser.run("return window.frameRequests;"), requests)
         self.assertEqual(self.browser.run("return window.exits;"), [0])
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
 
     def test_without_webgl2_the_module_says_so_and_never_runs(self):
         self.start(hide_webgl2=True)
@@ -105,6 +106,7 @@ class ModuleTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(self.browser.run("return [window.exits, window.frameRequests];"), [[], 0])
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
 
     def test_every_drawn_frame_advances_the_clock_by_one_tick(self):
         self.start(module="giraceu_parity.js")
@@ -112,7 +114,7 @@ class ModuleTest(unittest.TestCase):
             self.key(code)
         self.browser.wait_for("window.giraceu._giraceu_parity_spin_angle() > 2")
         frames = 60
-        first, last = self.browser.driver.execute_async_script(SAMPLE_TICKS, frames)
+        first, last = self.browser.run_async(SAMPLE_TICKS, frames)
         self.assertEqual(last - first, frames)
 
     def test_a_reshape_sizes_the_drawing_buffer(self):
@@ -123,6 +125,7 @@ class ModuleTest(unittest.TestCase):
         self.assertEqual(self.browser.run(
             "const c = window.giraceu.canvas; return [c.width, c.height];"), [1000, 500])
         self.assertEqual(self.browser.console(), [])
+        self.assertEqual(self.browser.printed(), [])
 
 
 if __name__ == "__main__":

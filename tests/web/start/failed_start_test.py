@@ -11,6 +11,7 @@ import tempfile
 import unittest
 from unittest import mock
 
+from browser import EngineTestCase
 from page.support import Session
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,7 +54,7 @@ WebGL2RenderingContext.prototype.getExtension = function (name) {
 """
 
 
-class FailedStartTest(unittest.TestCase):
+class FailedStartTest(EngineTestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.isfile(BROKEN_MODULE):
