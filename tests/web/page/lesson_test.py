@@ -4,16 +4,12 @@ each jump, the jumps against the running clock, the two views, the guided
 steps, the table, the names over the canvas and the printed worksheet."""
 
 import math
-import os
 import random
-import unittest
 
 from .page_test import PageTestCase
+from .support import chromium_only
 
 NO_COMMAND = "q"
-# The clipboard and print media are reached through Chromium's DevTools alone.
-CHROMIUM_ONLY = unittest.skipUnless(os.environ.get("GIRACEU_ENGINE", "chromium") == "chromium",
-                                    "Chromium's DevTools only")
 # Presses of '>' from a stopped clock to 360 degrees per tick: a whole day
 # per tick, so that the running clock passes the start of every day.
 PRESSES_TO_A_DAY_PER_TICK = 720
@@ -381,7 +377,7 @@ class RecordTest(LessonTestCase):
         self.assertFalse(s.run("return document.getElementById('record-row').disabled;"))
         self.assertEqual(s.run("return document.querySelectorAll('#records tr').length;"), 2)
 
-    @CHROMIUM_ONLY
+    @chromium_only("the clipboard's permission is granted through DevTools")
     def test_the_copied_table(self):
         s = self.session
         self.record_two_rows()
@@ -389,7 +385,7 @@ class RecordTest(LessonTestCase):
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         s.click("#copy-table")
         s.browser.wait_for("document.getElementById('copy-status').textContent !== ''")
-        copied = s.browser.driver.execute_async_script(
+        copied = s.browser.run_async(
             "const done = arguments[arguments.length - 1];"
             "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
         self.assertEqual(copied, "".join("\t".join(row) + "\n" for row in RECORDED))
@@ -413,7 +409,7 @@ return {
 
 
 class WorksheetTest(LessonTestCase):
-    @CHROMIUM_ONLY
+    @chromium_only("print media is emulated through DevTools")
     def test_print_media_shows_the_worksheet_without_controls(self):
         s = self.session
         on_screen = s.run(PRINTED)
@@ -433,12 +429,8 @@ DRAWN = 24
 
 def drawn_pixels(shown, hidden):
     """The pixels where two frames differ: what the toggled body drew or covered."""
-    a, b = shown.rgb, hidden.rgb
-    points = []
-    for i in range(0, len(a), 3):
-        if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > DRAWN:
-            points.append(((i // 3) % shown.width, (i // 3) // shown.width))
-    return points
+    mask = shown.beyond(hidden, DRAWN)
+    return [(i % mask.width, i // mask.width) for i, v in enumerate(mask.getdata()) if v]
 
 
 def _circle_of_two(a, b):
