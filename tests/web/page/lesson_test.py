@@ -212,7 +212,7 @@ class PanelTest(LessonTestCase):
               "c.dispatchEvent(new Event('change'));")
         s.run(PRESS_KEYS, ">" * 40)
         s.keys("hh")
-        s.browser.wait_for("window.lastProgramState.day !== '90'")
+        s.browser.wait_for("window.lastProgramState && window.lastProgramState.day !== '90'")
         s.key("?")
         s.still_frame()
         self.assertEqual(s.run(news), "")
@@ -226,7 +226,7 @@ class PanelTest(LessonTestCase):
         # A few days into the winter, at a quick pace, then stopped.
         s.run(PRESS_KEYS, ">" * 200)
         s.keys("hh")
-        s.browser.wait_for("window.lastProgramState.day !== '0'")
+        s.browser.wait_for("window.lastProgramState && window.lastProgramState.day !== '0'")
         s.key("?")
         s.still_frame()
         news = "return document.getElementById('season-news').textContent;"
@@ -423,6 +423,10 @@ class WorksheetTest(LessonTestCase):
 
 # How far a name may stand from where its body is drawn, in CSS pixels.
 LABEL_TOLERANCE = 6
+# The axis's end is the point of a cone narrower than a pixel over its last
+# few pixels, which some rasterisers leave undrawn: its name may stand that
+# much farther out than the last pixel drawn.
+NORTH_TOLERANCE = 12
 # A channel difference above this marks a pixel that a body drew.
 DRAWN = 24
 
@@ -541,7 +545,8 @@ class NamesTest(LessonTestCase):
                 for name, (fx, fy) in centres.items():
                     css = (box[0] + (fx + 0.5) * box[2], box[1] + (fy + 0.5) * box[2])
                     self.assertIsNotNone(shown[name], name)
-                    self.assertLess(math.dist(css, shown[name]), LABEL_TOLERANCE,
+                    tolerance = NORTH_TOLERANCE if name == "north" else LABEL_TOLERANCE
+                    self.assertLess(math.dist(css, shown[name]), tolerance,
                                     f"{name}: drawn at {css}, named at {shown[name]}")
 
     def test_names_hide_with_their_bodies_and_out_of_view(self):
