@@ -149,7 +149,10 @@ void glutTimerFunc(unsigned int milliseconds, void (*callback)(int), int value) 
 
 void glutPostRedisplay(void) { window.redisplay = true; }
 
-void glutSwapBuffers(void) { context().flushGlyphs(); }
+void glutSwapBuffers(void) {
+    context().flushGlyphs();
+    gw_frame_drawn();
+}
 
 void glutMainLoop(void) {
     if (!window.stopped) {

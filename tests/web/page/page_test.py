@@ -261,12 +261,14 @@ class KeyboardTest(PageTestCase):
                 s.run("taken.length = 0;")
                 s.key(char, modifiers)
                 self.assertEqual(s.run("return taken;"), [taken])
+        # The program's keys never scroll the page; the browser's own, below,
+        # may scroll it, now that the lesson makes it taller than the screen.
+        self.assertEqual(s.run("return scrollY;"), 0)
         for name in ("ArrowLeft", "F5", "PageDown"):
             with self.subTest(key=name):
                 s.run("taken.length = 0;")
                 s.named_key(name)
                 self.assertEqual(s.run("return taken;"), [False])
-        self.assertEqual(s.run("return scrollY;"), 0)
 
     def test_named_keys_and_shortcuts_do_not_reach_the_program(self):
         s = self.session
