@@ -7,6 +7,7 @@ set(GIRACEU_LOGIC_SOURCES
     simulation/simulation_state.cpp
     simulation/clock.cpp
     simulation/navigation.cpp
+    simulation/landmarks.cpp
     app/keyboard_commands.cpp)
 
 # Everything that draws: the frame, the bodies, the screens and the projection.

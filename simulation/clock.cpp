@@ -84,4 +84,27 @@ std::int64_t elapsedDays(const SimulationState& state) {
     return state.spinHalfDegrees / halfDegreesPerDay;
 }
 
+std::int64_t lastDay() { return mostHalfDegrees / halfDegreesPerDay; }
+
+void startDay(SimulationState& state, std::int64_t day) {
+    const std::int64_t held = day < 0 ? 0 : (day > lastDay() ? lastDay() : day);
+    state.spinHalfDegrees = held * halfDegreesPerDay;
+    deriveAngles(state);
+}
+
+std::int64_t nextDayOfTurn(std::int64_t today, std::int64_t dayOfTurn) {
+    const std::int64_t ahead =
+        wrap(wrap(dayOfTurn, daysPerOrbitTurn) - wrap(today, daysPerOrbitTurn), daysPerOrbitTurn);
+    return today + (ahead == 0 ? daysPerOrbitTurn : ahead);
+}
+
+bool advanceToDayOfTurn(SimulationState& state, std::int64_t dayOfTurn) {
+    const std::int64_t today = elapsedDays(state);
+    if (today > lastDay() - daysPerOrbitTurn) {
+        return false;
+    }
+    startDay(state, nextDayOfTurn(today, dayOfTurn));
+    return true;
+}
+
 }  // namespace giraceu

@@ -17,4 +17,20 @@ bool advanceClock(SimulationState& state);
 // status line counts and that the orb steps by.
 std::int64_t elapsedDays(const SimulationState& state);
 
+// The last day whose start the clock's count can hold.
+std::int64_t lastDay();
+
+// Sets the clock to the start of the given day, held within [0, lastDay()],
+// with every angle as running the clock to that moment gives it.
+void startDay(SimulationState& state, std::int64_t day);
+
+// The first day after today whose place in the orb's turn (days modulo one
+// turn) is dayOfTurn; dayOfTurn is taken modulo the turn.
+std::int64_t nextDayOfTurn(std::int64_t today, std::int64_t dayOfTurn);
+
+// Moves the clock forward to the start of the next day at dayOfTurn. The
+// count never goes back: beyond the last day the clock stays where it is.
+// Returns whether the clock moved.
+bool advanceToDayOfTurn(SimulationState& state, std::int64_t dayOfTurn);
+
 }  // namespace giraceu

@@ -11,6 +11,17 @@ constexpr double pi = 3.14159265358979323846;
 
 double radians(double degrees) { return degrees * pi / 180.0; }
 
+constexpr double lookStraightDown = -90.0;  // degrees of pitch
+
+void setPose(SimulationState& state, Vector3 eye, double pitch) {
+    state.eye = eye;
+    state.yaw = 0.0;
+    state.pitch = pitch;
+    state.roll = 0.0;
+    state.navigationActive = 0;
+    refreshViewDirection(state);
+}
+
 // The rate for a pointer coordinate; the offset is formed in 64 bits so that
 // no coordinate the toolkit can pass overflows.
 double turnRate(int position, std::int32_t size) {
@@ -56,6 +67,16 @@ void steerFromPointer(SimulationState& state, int x, int y) {
     }
     state.yawRate = turnRate(x, state.windowWidth);
     state.pitchRate = turnRate(y, state.windowHeight);
+}
+
+void setSideView(SimulationState& state) {
+    setPose(state, initialEye, 0.0);
+    // Exactly the reset's vector, not its rounded recomputation.
+    state.viewDir = initialViewDir;
+}
+
+void setTopView(SimulationState& state) {
+    setPose(state, Vector3{0.0, topViewHeight, 0.0}, lookStraightDown);
 }
 
 }  // namespace giraceu

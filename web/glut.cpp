@@ -152,6 +152,7 @@ void glutPostRedisplay(void) { window.redisplay = true; }
 void glutSwapBuffers(void) {
     context().flushGlyphs();
     gw_present();
+    gw_frame_drawn();
 }
 
 void glutMainLoop(void) {

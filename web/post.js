@@ -38,6 +38,24 @@
     height = toInt(height);
     if (width !== null && height !== null) _giraceu_input_reshape(width, height);
   });
+  // The lesson's controls: a jump forward to a day of the orb's turn, and a
+  // set view (0 from the side, 1 from above); each shows the model first.
+  Module['_giraceu_jump_to_day'] = guarded(function (dayOfTurn) {
+    dayOfTurn = toInt(dayOfTurn);
+    if (dayOfTurn !== null) _giraceu_input_jump_to_day(dayOfTurn);
+  });
+  Module['_giraceu_set_view'] = guarded(function (view) {
+    view = toInt(view);
+    if (view !== null) _giraceu_input_set_view(view);
+  });
+  Module['_giraceu_show_model'] = guarded(function () {
+    _giraceu_input_show_model();
+  });
+  // Where the frame draws the bodies, read only: null once the program has ended.
+  Module['giraceuLabels'] = function () {
+    if (ABORT) return null;
+    return JSON.parse(UTF8ToString(_giraceu_labels_json()));
+  };
   // The program's state, read only: null once the program has ended.
   Module['giraceuState'] = function () {
     if (ABORT) return null;

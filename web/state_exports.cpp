@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
         "\"showMoon\":%d,\"showAxis\":%d,\"showMarker\":%d,\"orbitMotion\":%d,"
         "\"precessionMotion\":%d,\"wireDetail\":%d,\"navigationActive\":%d,"
         "\"eye\":[%.17g,%.17g,%.17g],\"yaw\":%.17g,\"pitch\":%.17g,\"roll\":%.17g,"
-        "\"windowWidth\":%d,\"windowHeight\":%d,\"tickPending\":%d}",
+        "\"windowWidth\":%d,\"windowHeight\":%d,\"tickPending\":%d,\"axialTilt\":%.9g}",
         pageName(s), static_cast<long long>(giraceu::elapsedDays(s)),
         static_cast<long long>(s.spinHalfDegrees), jsonNumber(s.spinAngle), jsonNumber(s.moonAngle),
         jsonNumber(s.orbitAngle), jsonNumber(s.precessionAngle), jsonNumber(s.speed),
@@ -53,7 +53,8 @@ EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
         s.showMoon != 0, s.showAxis != 0, s.showMarker != 0, s.orbitMotion != 0,
         s.precessionMotion != 0, s.wireDetail, s.navigationActive, jsonNumber(s.eye.x),
         jsonNumber(s.eye.y), jsonNumber(s.eye.z), jsonNumber(s.yaw), jsonNumber(s.pitch),
-        jsonNumber(s.roll), s.windowWidth, s.windowHeight, s.tickPending != 0);
+        jsonNumber(s.roll), s.windowWidth, s.windowHeight, s.tickPending != 0,
+        static_cast<double>(giraceu::axialTilt));
     if (written < 0 || written >= stateTextSize) {
         return "null";
     }

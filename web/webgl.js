@@ -34,6 +34,7 @@ mergeInto(LibraryManager.library, {
     drawing: false,
     frameRequest: 0,
     running: false,
+    frameDrawn: false,
     failed: false,
 
     openContext: function (canvas, width, height) {
@@ -358,6 +359,11 @@ mergeInto(LibraryManager.library, {
     gl.bindFramebuffer(gl.FRAMEBUFFER, null);
   },
 
+  gw_frame_drawn__deps: ['$GW'],
+  gw_frame_drawn: function () {
+    GW.frameDrawn = true;
+  },
+
   gw_start_loop__deps: ['$GW'],
   gw_start_loop: function () {
     GW.running = true;
@@ -369,6 +375,14 @@ mergeInto(LibraryManager.library, {
         Module['_giraceu_frame']();
       } catch (e) {
         if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+      }
+      // Told outside the program's own call, so that a listener may call in.
+      if (GW.frameDrawn) {
+        GW.frameDrawn = false;
+        var canvas = Module['canvas'];
+        if (canvas) {
+          canvas.dispatchEvent(new CustomEvent('giraceu-frame', {bubbles: true, detail: Module}));
+        }
       }
     }
     GW.frameRequest = requestAnimationFrame(frame);

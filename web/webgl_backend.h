@@ -111,6 +111,11 @@ void gw_glyphs_draw(const giraceu::web::GlyphVertex* vertices, int vertexCount);
 // Shows the frame drawn since the last call.
 void gw_present();
 
+// Marks that a frame was drawn: once the pass of the loop is over, the page
+// hears of it (a "giraceu-frame" event on the canvas), so that what it shows
+// beside the frame follows the model.
+void gw_frame_drawn();
+
 // Runs giraceu_frame on every animation frame until stopped.
 void gw_start_loop();
 void gw_stop_loop();

@@ -20,6 +20,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 STYLE_SLOT = "/*@style@*/"
 MODULE_SLOT = "/*@module@*/"
 SCRIPT_SLOT = "/*@script@*/"
+# The lesson's markup goes where this line stands in the template.
+LESSON_SLOT = "<!--@lesson@-->"
+
+# The lesson's parts, beside this file: the markup, its style (after the
+# page's) and its scripts (after the page's, the astronomy first).
+LESSON_MARKUP = "lesson.html"
+LESSON_STYLES = ("lesson.css",)
+LESSON_SCRIPTS = ("seasons.js", "lesson.js")
 
 # Inside a <script> element the HTML parser looks only for these two openings;
 # written with a JavaScript escape they mean the same in a string, a template
@@ -43,12 +51,23 @@ def inline_style(text):
     return text
 
 
+def joined(names):
+    return "\n".join(read(os.path.join(HERE, name)) for name in names)
+
+
+def lesson_markup():
+    """lesson.html without its licence comment, which the page has already."""
+    text = read(os.path.join(HERE, LESSON_MARKUP))
+    return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text).rstrip("\n")
+
+
 def assemble(module_js):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
-        STYLE_SLOT: inline_style(read(os.path.join(HERE, "page.css"))),
+        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES)),
         MODULE_SLOT: inline_script(module_js),
-        SCRIPT_SLOT: inline_script(read(os.path.join(HERE, "page.js"))),
+        SCRIPT_SLOT: inline_script(joined(("page.js",) + LESSON_SCRIPTS)),
+        LESSON_SLOT: lesson_markup(),
     }
     for slot, text in parts.items():
         if page.count(slot) != 1:

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/landmarks.h"
+
+#include <cmath>
+
+namespace giraceu {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+double radians(double degrees) { return degrees * pi / 180.0; }
+
+// Turns as glRotate does, by degrees about one axis.
+Vector3 turnAboutX(Vector3 v, double degrees) {
+    const double c = std::cos(radians(degrees));
+    const double s = std::sin(radians(degrees));
+    return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
+}
+
+Vector3 turnAboutY(Vector3 v, double degrees) {
+    const double c = std::cos(radians(degrees));
+    const double s = std::sin(radians(degrees));
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
+Vector3 turnAboutZ(Vector3 v, double degrees) {
+    const double c = std::cos(radians(degrees));
+    const double s = std::sin(radians(degrees));
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+Vector3 plus(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+
+}  // namespace
+
+Landmarks landmarks(const SimulationState& state) {
+    const double orbit = state.orbitMotion != 0 ? state.orbitAngle : 0.0;
+    const double counterTurn = state.precessionMotion != 0 ? state.precessionAngle : 0.0;
+    // In the frame that the orb's turn carries and the counter-turn turns back.
+    const auto fromEarth = [&](Vector3 offset) {
+        const Vector3 local = plus({earthOrbitRadius, 0.0, 0.0}, turnAboutY(offset, -counterTurn));
+        return turnAboutY(local, orbit);
+    };
+    Landmarks marks;
+    marks.earth = fromEarth({});
+    // The spin turns about the axis itself, so the tip does not move with it.
+    marks.north = fromEarth(turnAboutZ({0.0, axisHalfLength, 0.0}, axialTilt));
+    marks.moon = fromEarth(turnAboutY({0.0, 0.0, moonOrbitRadius}, state.moonAngle));
+    return marks;
+}
+
+WindowPoint projectToWindow(const SimulationState& state, const Perspective& perspective,
+                            Vector3 point) {
+    const Vector3 offset{point.x - state.eye.x, point.y - state.eye.y, point.z - state.eye.z};
+    const Vector3 eye =
+        turnAboutX(turnAboutY(turnAboutZ(offset, -state.roll), -state.yaw), -state.pitch);
+    WindowPoint window;
+    const double depth = -eye.z;
+    if (!(depth > 0.0) || state.windowWidth <= 0 || state.windowHeight <= 0) {
+        return window;
+    }
+    const double aspect =
+        static_cast<double>(state.windowWidth) / static_cast<double>(state.windowHeight);
+    const double focal = 1.0 / std::tan(radians(perspective.fieldOfViewDegrees) / 2.0);
+    const double ndcX = focal / aspect * eye.x / depth;
+    const double ndcY = focal * eye.y / depth;
+    window.x = (ndcX + 1.0) / 2.0 * state.windowWidth;
+    window.y = (1.0 - ndcY) / 2.0 * state.windowHeight;
+    window.inView = depth >= perspective.nearPlane && depth <= perspective.farPlane &&
+                    std::fabs(ndcX) <= 1.0 && std::fabs(ndcY) <= 1.0;
+    return window;
+}
+
+}  // namespace giraceu

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the frame draws the bodies and the north end of the axis, and where
+// they fall in the window, so that names can be set beside them. The same
+// turns as the frame's, in doubles; nothing here draws.
+#pragma once
+
+#include "simulation/simulation_state.h"
+
+namespace giraceu {
+
+// Length of each half of the Earth's axis, in scene units.
+constexpr double axisHalfLength = 5.0 * earthRadius;
+
+// Scene positions, in scene units.
+struct Landmarks {
+    Vector3 sun;
+    Vector3 earth;
+    Vector3 moon;
+    Vector3 north;  // the tip of the axis's northern half
+};
+
+Landmarks landmarks(const SimulationState& state);
+
+// The perspective the window is drawn with: vertical field in degrees and
+// the clipping planes in scene units.
+struct Perspective {
+    double fieldOfViewDegrees;
+    double nearPlane;
+    double farPlane;
+};
+
+// A point in window pixels from the top-left corner, and whether it lies in
+// the field of view, between the clipping planes.
+struct WindowPoint {
+    double x = 0.0;
+    double y = 0.0;
+    bool inView = false;
+};
+
+// Projects a scene point through the camera and the perspective onto the
+// window of the recorded size.
+WindowPoint projectToWindow(const SimulationState& state, const Perspective& perspective,
+                            Vector3 point);
+
+}  // namespace giraceu
