@@ -20,12 +20,12 @@ mergeInto(LibraryManager.library, {
     atlas: null,
     glyphVao: null,
     viewport: [0, 0, 0, 0],
-    // Where the browser can set the clip origin, the frame is drawn upside
-    // down into a framebuffer of our own, rows from the top as Mesa keeps a
-    // window's, and shown flipped. The desktop's rounding of window
+    // The frame is drawn into a framebuffer of our own, the drawing buffer's
+    // size, and copied to the canvas when shown. Where the browser can set the
+    // clip origin it is drawn upside down, rows from the top as Mesa keeps a
+    // window's, and copied flipped: the desktop's rounding of window
     // coordinates (and so which of two coplanar faces wins a pixel) and its
-    // edge rule then hold here too. Without the extension the frame is drawn
-    // into the canvas as it stands.
+    // edge rule then hold here too.
     flipped: false,
     frame: null,
     frameColour: null,
@@ -42,7 +42,7 @@ mergeInto(LibraryManager.library, {
       canvas.height = height;
       try {
         return canvas.getContext('webgl2', {
-          alpha: false, depth: true, stencil: false, antialias: false,
+          alpha: false, depth: false, stencil: false, antialias: false,
           premultipliedAlpha: false, preserveDrawingBuffer: false,
         });
       } catch (e) {
@@ -153,25 +153,21 @@ mergeInto(LibraryManager.library, {
       gl.viewport(v[0], GW.flipped ? GW.frameSize[1] - v[1] - v[3] : v[1], v[2], v[3]);
     },
 
-    // Binds the frame to draw into, sized as the canvas.
+    // Binds the frame to draw into, sized as the drawing buffer (which the
+    // browser may make smaller than the canvas).
     target: function (gl) {
-      if (!GW.flipped) {
-        if (!GW.drawing) GW.applyViewport(gl);
-        GW.drawing = true;
-        return;
-      }
-      var canvas = Module['canvas'];
-      if (GW.frameSize[0] !== canvas.width || GW.frameSize[1] !== canvas.height) {
+      var width = gl.drawingBufferWidth, height = gl.drawingBufferHeight;
+      if (GW.frameSize[0] !== width || GW.frameSize[1] !== height) {
         if (!GW.frame) {
           GW.frame = gl.createFramebuffer();
           GW.frameColour = gl.createRenderbuffer();
           GW.frameDepth = gl.createRenderbuffer();
         }
-        GW.frameSize = [canvas.width, canvas.height];
+        GW.frameSize = [width, height];
         gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameColour);
-        gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, canvas.width, canvas.height);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, width, height);
         gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameDepth);
-        gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT24, canvas.width, canvas.height);
+        gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT24, width, height);
         gl.bindRenderbuffer(gl.RENDERBUFFER, null);
         gl.bindFramebuffer(gl.FRAMEBUFFER, GW.frame);
         gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.RENDERBUFFER, GW.frameColour);
@@ -351,11 +347,11 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     if (!gl || !GW.drawing) return;
     GW.drawing = false;
-    if (!GW.flipped) return;
     var width = GW.frameSize[0], height = GW.frameSize[1];
     gl.bindFramebuffer(gl.READ_FRAMEBUFFER, GW.frame);
     gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
-    gl.blitFramebuffer(0, 0, width, height, 0, height, width, 0, gl.COLOR_BUFFER_BIT, gl.NEAREST);
+    gl.blitFramebuffer(0, 0, width, height, 0, GW.flipped ? height : 0, width, GW.flipped ? 0 : height,
+                       gl.COLOR_BUFFER_BIT, gl.NEAREST);
     gl.bindFramebuffer(gl.FRAMEBUFFER, null);
   },
 
