@@ -146,11 +146,15 @@ mergeInto(LibraryManager.library, {
       if (canvas) canvas.dispatchEvent(new CustomEvent('giraceu-start-failure', {detail: reason}));
     },
 
-    // The viewport as the program set it, rows counted from the bottom, in
-    // the upside-down frame.
+    // A viewport in the program's terms, rows counted from the bottom, set
+    // in the frame (upside down where flipped).
+    setViewport: function (gl, x, y, width, height) {
+      gl.viewport(x, GW.flipped ? GW.frameSize[1] - y - height : y, width, height);
+    },
+
     applyViewport: function (gl) {
       var v = GW.viewport;
-      gl.viewport(v[0], GW.flipped ? GW.frameSize[1] - v[1] - v[3] : v[1], v[2], v[3]);
+      GW.setViewport(gl, v[0], v[1], v[2], v[3]);
     },
 
     // Binds the frame to draw into, sized as the drawing buffer (which the
@@ -327,7 +331,7 @@ mergeInto(LibraryManager.library, {
     var canvas = Module['canvas'];
     GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
-    gl.viewport(0, 0, canvas.width, canvas.height);
+    GW.setViewport(gl, 0, 0, canvas.width, canvas.height);
     gl.useProgram(GW.glyphProgram);
     gl.uniform2f(GW.glyphFrameSize, canvas.width, canvas.height);
     gl.activeTexture(gl.TEXTURE0);
