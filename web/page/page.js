@@ -2,7 +2,8 @@
 // The page's side of the web edition: starts the program on the canvas and hands
 // it every key press, button press, pointer motion and touch, in the program's
 // own terms (a key's byte, a position in frame pixels). The program draws; the
-// page only scales the canvas and shows what happens when it ends.
+// page only scales the canvas, shows what happens when it ends, and describes
+// what the program's own state says is shown.
 (function () {
     'use strict';
 
@@ -15,9 +16,9 @@
     const NAMED_KEYS = {Escape: KEY_ESC, Enter: KEY_ENTER, Backspace: KEY_BACKSPACE};
 
     const MESSAGE_NO_WEBGL2 =
-        'Este navegador não consegue desenhar o modelo: ele precisa de WebGL 2, que não está ' +
-        'disponível aqui. Abra a página num navegador atual (Firefox, Chrome, Edge ou Safari) ' +
-        'ou ative a aceleração gráfica nas configurações do navegador.';
+        'Este navegador não consegue desenhar o modelo: o modelo precisa de WebGL 2, que ' +
+        'não está disponível aqui. Abra a página num navegador atual (Firefox, Chrome, ' +
+        'Edge ou Safari) ou ative a aceleração gráfica nas configurações do navegador.';
     const MESSAGE_NO_START =
         'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
         '(Firefox, Chrome, Edge ou Safari).';
@@ -28,6 +29,21 @@
     const restartButton = document.getElementById('restart');
     const unavailableNote = document.getElementById('unavailable');
     const commandButtons = Array.from(document.querySelectorAll('#commands button[data-key]'));
+    const pageElement = document.getElementById('page');
+    const leadOnButton = document.getElementById('lead-on');
+    const fullscreenButton = document.getElementById('fullscreen');
+    const markerButton = document.querySelector('#commands button[data-key="98"]');
+    const markerHint = document.getElementById('marker-hint');
+    const frameDescription = document.getElementById('frame-description');
+    const announcer = document.getElementById('announcer');
+
+    // The introduction leads on at any key but Esc; Enter has no other command.
+    const KEY_LEAD_ON = KEY_ENTER;
+    // How often the day in the frame's description is brought up to date.
+    const DESCRIPTION_PERIOD_MS = 1000;
+    // An Esc that reaches the page this soon after the browser itself left full
+    // screen was that same press.
+    const ESCAPE_GRACE_MS = 300;
 
     let canvas = document.getElementById('frame');
     // The running program's module; null before it is ready and after it ended.
@@ -88,6 +104,7 @@
 
     function pressKey(code) {
         callProgram('_giraceu_key', code);
+        describeState();
     }
 
     function clamp(value, low, high) {
@@ -124,7 +141,14 @@
     }
 
     function onKeyDown(event) {
-        if (program === null || event.defaultPrevented || isShortcut(event)) {
+        if (event.defaultPrevented || isShortcut(event)) {
+            return;
+        }
+        if (event.key === 'Escape' && escapeLeavesExpanded(event)) {
+            event.preventDefault();
+            return;
+        }
+        if (program === null) {
             return;
         }
         const code = keyByte(event);
@@ -186,11 +210,26 @@
         sendCentre();
     }
 
+    // A pointer that leaves the frame, or a window that loses the focus, would
+    // leave the program turning the view from the last edge it saw.
+    function onPointerLeave(event) {
+        if (steeringPointer === null || event.pointerId === steeringPointer) {
+            steeringPointer = null;
+            sendCentre();
+        }
+    }
+
+    function onWindowBlur() {
+        steeringPointer = null;
+        sendCentre();
+    }
+
     function attachCanvas(target) {
         target.addEventListener('pointermove', onPointerMove);
+        target.addEventListener('pointerleave', onPointerLeave);
         target.addEventListener('pointerdown', onPointerDown);
         target.addEventListener('pointerup', onPointerEnd);
-        target.addEventListener('pointercancel', onPointerEnd);
+        target.addEventListener('pointercancel', onPointerLeave);
         target.addEventListener('lostpointercapture', onPointerEnd);
         target.addEventListener('contextmenu', (event) => event.preventDefault());
         target.addEventListener('webglcontextlost', onContextLost);
@@ -206,7 +245,10 @@
     function showUnavailable(message) {
         document.getElementById('unavailable-text').textContent = message;
         unavailableNote.hidden = false;
+        fullscreenButton.disabled = true;
+        // Hidden from screen readers, so out of the Tab order too.
         canvas.setAttribute('aria-hidden', 'true');
+        canvas.tabIndex = -1;
         setCommandsEnabled(false);
     }
 
@@ -234,6 +276,7 @@
 
     function onProgramExit() {
         program = null;
+        stopDescribing();
         ended = true;
         steeringPointer = null;
         setCommandsEnabled(false);
@@ -276,6 +319,7 @@
                     return;
                 }
                 setCommandsEnabled(true);
+                startDescribing();
             },
             () => showUnavailable(MESSAGE_NO_START));
     }
@@ -298,11 +342,242 @@
         start();
     }
 
+    // What the page says about the frame, from the program's own state.
+
+    const PAGE_DESCRIPTIONS = {
+        intro: 'Página de introdução, com um texto sobre o modelo.',
+        help: 'Página de ajuda, com a lista de comandos.',
+        model: 'Simulação',
+    };
+    const PAGE_ANNOUNCEMENTS = {
+        intro: 'Página de introdução.',
+        help: 'Página de ajuda.',
+        model: 'Simulação.',
+    };
+    // Each toggle: its field, its name when listed as off, and what is said
+    // when it is switched on and off.
+    const TOGGLES = [
+        ['showSun', 'Sol', 'Sol mostrado.', 'Sol escondido.'],
+        ['showEarth', 'Terra', 'Terra mostrada.', 'Terra escondida.'],
+        ['showMoon', 'Lua', 'Lua mostrada.', 'Lua escondida.'],
+        ['showAxis', 'eixos', 'Eixos mostrados.', 'Eixos escondidos.'],
+        ['showMarker', 'marca do Brasil', 'Marca do Brasil ligada.', 'Marca do Brasil desligada.'],
+        ['showOrbitOrb', 'orbe da translação', 'Orbe da translação mostrado.',
+         'Orbe da translação escondido.'],
+        ['showPrecessionOrb', 'orbe da precessão', 'Orbe da precessão mostrado.',
+         'Orbe da precessão escondido.'],
+        ['orbitMotion', 'translação da Terra', 'Translação da Terra ligada.',
+         'Translação da Terra desligada.'],
+        ['precessionMotion', 'precessão do eixo', 'Precessão do eixo ligada.',
+         'Precessão do eixo desligada.'],
+        ['navigationActive', null, 'Modo navegação ligado.', 'Modo navegação desligado.'],
+    ];
+
+    // The last state described, so that only changes are announced; null
+    // before the program's first state.
+    let describedState = null;
+    let descriptionTimer = null;
+
+    function readState() {
+        if (program === null || typeof program.giraceuState !== 'function') {
+            return null;
+        }
+        try {
+            return program.giraceuState();
+        } catch (error) {
+            return null;
+        }
+    }
+
+    function describeFrame(state) {
+        if (state.page !== 'model') {
+            return PAGE_DESCRIPTIONS[state.page] || '';
+        }
+        const off = TOGGLES.filter((t) => t[1] !== null && !state[t[0]]).map((t) => t[1]);
+        const day = PAGE_DESCRIPTIONS.model + ', dia ' + state.day + '.';
+        return off.length === 0 ? day + ' Todos os corpos e movimentos estão ligados.'
+                                : day + ' Desligados: ' + off.join(', ') + '.';
+    }
+
+    function changesBetween(before, after) {
+        const said = [];
+        if (before.page !== after.page) {
+            said.push(PAGE_ANNOUNCEMENTS[after.page] || '');
+        }
+        for (const [field, , on, off] of TOGGLES) {
+            if (Boolean(before[field]) !== Boolean(after[field])) {
+                said.push(after[field] ? on : off);
+            }
+        }
+        return said.join(' ');
+    }
+
+    // Brings the page's words about the frame up to date; announces a change
+    // of page or of a toggle, never the passing days.
+    function describeState() {
+        const state = readState();
+        if (state === null) {
+            return;
+        }
+        leadOnButton.hidden = state.page !== 'intro';
+        const markerUnseen = !state.showAxis;
+        markerHint.hidden = !markerUnseen;
+        if (markerUnseen) {
+            markerButton.setAttribute('aria-describedby', markerHint.id);
+        } else {
+            markerButton.removeAttribute('aria-describedby');
+        }
+        const description = describeFrame(state);
+        if (frameDescription.textContent !== description) {
+            frameDescription.textContent = description;
+        }
+        if (describedState !== null) {
+            const change = changesBetween(describedState, state);
+            if (change !== '') {
+                announcer.textContent = change;
+            }
+        }
+        describedState = state;
+    }
+
+    function startDescribing() {
+        describedState = null;
+        describeState();
+        if (descriptionTimer === null) {
+            descriptionTimer = setInterval(describeState, DESCRIPTION_PERIOD_MS);
+        }
+    }
+
+    function stopDescribing() {
+        if (descriptionTimer !== null) {
+            clearInterval(descriptionTimer);
+            descriptionTimer = null;
+        }
+        describedState = null;
+        leadOnButton.hidden = true;
+        markerHint.hidden = true;
+        markerButton.removeAttribute('aria-describedby');
+        frameDescription.textContent = '';
+    }
+
+    function onLeadOn() {
+        canvas.focus({preventScroll: true});
+        pressKey(KEY_LEAD_ON);
+    }
+
+    // Full screen: the page (frame and commands) fills the screen, turned to
+    // landscape where the browser allows. Where the page cannot have the
+    // screen, it fills the browser's window instead. Either way Esc, or the
+    // button again, gives the page back; that Esc does not reach the program.
+
+    // Whether the page fills the window without the Fullscreen API.
+    let fillingWindow = false;
+    // When the browser last left full screen by itself, in event time.
+    let leftFullscreenAt = -Infinity;
+
+    function fullscreenElement() {
+        return document.fullscreenElement || document.webkitFullscreenElement || null;
+    }
+
+    function canGoFullscreen() {
+        const enabled = document.fullscreenEnabled || document.webkitFullscreenEnabled;
+        return Boolean(enabled) && (typeof pageElement.requestFullscreen === 'function' ||
+                                    typeof pageElement.webkitRequestFullscreen === 'function');
+    }
+
+    function isExpanded() {
+        return fillingWindow || fullscreenElement() === pageElement;
+    }
+
+    function showExpanded(expanded) {
+        pageElement.classList.toggle('expanded', expanded);
+        document.documentElement.classList.toggle('expanded-page', expanded);
+        fullscreenButton.textContent = expanded ? 'Sair da tela cheia' : 'Tela cheia';
+    }
+
+    function lockLandscape() {
+        const orientation = screen.orientation;
+        if (orientation && typeof orientation.lock === 'function') {
+            // Most browsers refuse outside a phone or tablet; the page then
+            // keeps the screen as it is.
+            orientation.lock('landscape').catch(() => {});
+        }
+    }
+
+    function fillWindow() {
+        fillingWindow = true;
+        showExpanded(true);
+    }
+
+    // A browser that refuses the screen (in a frame, by a setting) still
+    // leaves the window to fill.
+    function enterExpanded() {
+        if (!canGoFullscreen()) {
+            fillWindow();
+            return;
+        }
+        const request = pageElement.requestFullscreen ? pageElement.requestFullscreen()
+                                                      : pageElement.webkitRequestFullscreen();
+        if (request && typeof request.then === 'function') {
+            request.then(lockLandscape, fillWindow);
+        }
+    }
+
+    function leaveExpanded() {
+        if (fillingWindow) {
+            fillingWindow = false;
+            showExpanded(false);
+            return;
+        }
+        if (fullscreenElement() === null) {
+            return;
+        }
+        const exit = document.exitFullscreen ? document.exitFullscreen()
+                                             : document.webkitExitFullscreen();
+        if (exit && typeof exit.catch === 'function') {
+            exit.catch(() => {});
+        }
+    }
+
+    function onFullscreenButton() {
+        if (isExpanded()) {
+            leaveExpanded();
+        } else {
+            enterExpanded();
+        }
+    }
+
+    function onFullscreenChange(event) {
+        const expanded = fullscreenElement() === pageElement;
+        if (!expanded && pageElement.classList.contains('expanded')) {
+            leftFullscreenAt = event.timeStamp;
+        }
+        showExpanded(expanded);
+    }
+
+    // Esc first gives the page back; only an Esc on the page as it normally
+    // stands reaches the program.
+    function escapeLeavesExpanded(event) {
+        if (isExpanded()) {
+            leaveExpanded();
+            return true;
+        }
+        return event.timeStamp - leftFullscreenAt < ESCAPE_GRACE_MS;
+    }
+
     document.addEventListener('keydown', onKeyDown);
     for (const button of commandButtons) {
         button.addEventListener('click', onCommandButton);
     }
     restartButton.addEventListener('click', restart);
+    leadOnButton.addEventListener('click', onLeadOn);
+    fullscreenButton.addEventListener('click', onFullscreenButton);
+    document.addEventListener('fullscreenchange', onFullscreenChange);
+    document.addEventListener('webkitfullscreenchange', onFullscreenChange);
+    window.addEventListener('blur', onWindowBlur);
+    // A click has bubbled up once every control acted on the program: what it
+    // changed is described at once, whichever control it was.
+    document.addEventListener('click', describeState);
     attachCanvas(canvas);
 
     if (typeof WebAssembly !== 'object' || typeof createGiraceu !== 'function') {

@@ -133,6 +133,8 @@ class JourneyTest(PageTestCase):
 # a turned orb, and resets it. R on the help page leaves the clock stopped once
 # help has stopped it; pressed while the last tick is still due, that tick
 # would run at the reset speed, so the test waits for help to stop the clock.
+# A press by mouse takes the pointer off the frame, so navigation mode is
+# watched with the pointer back on it, off-centre ("steering").
 BUTTON_CASES = [
     (ord("k"), "", "k", "", "frame"),
     (ord("t"), "", "t", "", "frame"),
@@ -154,12 +156,21 @@ BUTTON_CASES = [
     (ord(">"), "", "/", "", "motion"),
     (ord("<"), ">", ">", "/", "motion"),
     (ord("?"), ">", ">", "/", "motion"),
-    (ord(" "), "", " ", "", "motion"),
+    (ord(" "), "", " ", "", "steering"),
 ]
+
+
+# A point in the frame where navigation mode turns the view.
+OFF_CENTRE = (FRAME_WIDTH * 3 // 4, FRAME_HEIGHT // 2)
+# Seconds between two frames that must agree once the view stops turning.
+STILL_WINDOW = 0.5
 
 
 class ButtonTest(PageTestCase):
     def observe(self, kind):
+        if kind == "steering":
+            self.session.mouse_to_frame(*OFF_CENTRE)
+            return self.session.is_moving()
         return self.session.is_moving() if kind == "motion" else self.session.still_frame()
 
     def clock_settled(self):
@@ -172,7 +183,7 @@ class ButtonTest(PageTestCase):
         s = self.session
         frozen_showing_everything(s)
         # Off-centre, so that navigation mode turns the view.
-        s.mouse_to_frame(FRAME_WIDTH * 3 // 4, FRAME_HEIGHT // 2)
+        s.mouse_to_frame(*OFF_CENTRE)
         # One button for every command, named by its key.
         named = sorted(label.split(" \u2014 ")[0] for label in s.button_labels())
         self.assertEqual(named, sorted([button_label(chr(case[0])) for case in BUTTON_CASES]
@@ -351,6 +362,71 @@ class SteeringTest(PageTestCase):
         # Dragging with a button held is no passive motion: the view stays still.
         s.mouse_drag_in_frame((FRAME_WIDTH // 2, FRAME_HEIGHT // 2), (0, 0))
         self.assertFalse(s.is_moving())
+
+    def test_the_view_stops_when_the_pointer_leaves_the_frame(self):
+        s = self.session
+        self.start_navigation()
+        ways_out = [
+            ("onto a button", lambda: s.mouse_over('#commands button[data-key="107"]')),
+            ("window loses the focus",
+             lambda: s.run("window.dispatchEvent(new FocusEvent('blur'));")),
+            ("pointer cancelled", lambda: s.run(
+                "document.getElementById('frame').dispatchEvent(new PointerEvent("
+                "'pointercancel', {pointerId: 1, pointerType: 'mouse'}));")),
+        ]
+        for name, leave in ways_out:
+            with self.subTest(name):
+                s.mouse_to_frame(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
+                s.mouse_to_frame(*OFF_CENTRE)
+                self.assertTrue(s.is_moving())
+                leave()
+                s.settle()
+                first = s.frame()
+                time.sleep(STILL_WINDOW)
+                self.assertEqual(s.frame(), first)
+
+
+def program_page(session):
+    state = session.state()
+    return state and state["page"]
+
+
+class GuidanceTest(PageTestCase):
+    """What the page shows beside the frame, from the program's own state."""
+
+    def test_the_introduction_has_a_button_that_leads_on(self):
+        s = self.session
+        shown = "return !document.getElementById('lead-on').hidden;"
+        self.assertTrue(s.run(shown))
+        s.click("#lead-on")
+        self.assertEqual(program_page(s), "help")
+        self.assertFalse(s.run(shown))
+        self.assertEqual(s.run("return document.activeElement.id;"), "frame")
+        s.key("h")
+        self.assertEqual(program_page(s), "model")
+        self.assertFalse(s.run(shown))
+        s.key("\x1b")
+        self.assertFalse(s.run(shown), "no way on from an ended program")
+        s.click("#restart")
+        s.wait_ready()
+        self.assertTrue(s.run(shown), "the introduction again")
+
+    def test_the_marker_hint_shows_while_the_axis_is_off(self):
+        s = self.session
+        frozen_scene(s)
+        hint = ("const h = document.getElementById('marker-hint');"
+                "const b = document.querySelector('#commands button[data-key=\"98\"]');"
+                "return [!h.hidden, b.getAttribute('aria-describedby') === h.id];")
+        # R brings the axis back; the marker's own toggle changes nothing here.
+        seen = set()
+        for keys in ("", "e", "b", "r", "e", "e"):
+            with self.subTest(keys=keys):
+                s.keys(keys)
+                shown, described = s.run(hint)
+                axis = s.state()["showAxis"]
+                self.assertEqual((shown, described), (not axis, not axis))
+                seen.add(axis)
+        self.assertEqual(seen, {0, 1})
 
 
 class PhoneSteeringTest(SteeringTest):

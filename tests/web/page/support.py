@@ -206,6 +206,13 @@ class Session:
                  selector)
         self._click_at(self.rect(selector))
 
+    def mouse_over(self, selector):
+        """Moves the mouse, no button held, to the middle of an element, scrolled into view."""
+        self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
+                 selector)
+        r = self.rect(selector)
+        self._mouse("move", r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+
     def _click_at(self, r):
         x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
         self._mouse("move", x, y)

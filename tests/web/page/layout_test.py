@@ -1,0 +1,212 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page on the screens a class has: every control and readout can be used
+with the whole frame in view, touch targets are large enough, and the full
+screen view gives the frame the largest 4:3 area with the commands at hand."""
+
+import time
+import unittest
+
+from browser import EngineTestCase, ViewportUnavailable
+
+from .page_test import NO_COMMAND
+from .support import FRAME_HEIGHT, FRAME_WIDTH, Session
+
+# (viewport, a touch screen): a phone and a tablet upright, a tablet on its
+# side, a laptop and a desktop monitor.
+SCREENS = [
+    ((390, 844), True),
+    ((768, 1024), True),
+    ((1024, 768), True),
+    ((1366, 768), False),
+    ((1920, 1080), False),
+]
+
+# The least height of a touch target, in CSS pixels.
+TOUCH_TARGET = 44
+
+# Everything a student uses on the model: the buttons beside or below the
+# frame (the commands and the sections after them) and the readouts.
+CONTROLS = ".side button, [data-readout]"
+
+# Whether each control shown can be scrolled to a place where it is wholly
+# on screen, not covered, and (if asked) with the whole canvas on screen and
+# apart from it. Returns the controls that cannot.
+UNREACHABLE = """
+const [selector, withFrame] = arguments;
+const canvas = document.getElementById('frame');
+const inside = (r) => r.left >= -0.5 && r.top >= -0.5 &&
+    r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 ||
+    a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+const usable = (e) => {
+    const r = e.getBoundingClientRect();
+    const c = canvas.getBoundingClientRect();
+    if (!inside(r) || (withFrame && !(inside(c) && apart(r, c)))) {
+        return false;
+    }
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return hit !== null && e.contains(hit);
+};
+const failed = [];
+for (const e of document.querySelectorAll(selector)) {
+    if (e.getClientRects().length === 0) {
+        continue;
+    }
+    const reached = ['nearest', 'end', 'center', 'start'].some((block) => {
+        e.scrollIntoView({block: block, inline: 'nearest'});
+        return usable(e);
+    });
+    if (!reached) {
+        failed.push(e.id || e.dataset.readout || e.textContent.trim());
+    }
+}
+scrollTo(0, 0);
+return failed;
+"""
+
+# A section like the lesson's, after the commands: readouts, then buttons.
+ADD_SECTION = """
+const section = document.createElement('section');
+section.className = 'extra';
+let html = '<h2>Mais</h2>';
+for (let i = 0; i < arguments[0]; ++i) {
+    html += '<p data-readout="extra-' + i + '">Leitura ' + i + ': 0</p>';
+}
+for (let i = 0; i < arguments[0]; ++i) {
+    html += '<button type="button">Botão ' + i + '</button>';
+}
+section.innerHTML = html;
+document.getElementById('panel').after(section);
+"""
+EXTRA_ITEMS = 12
+
+SHORT_BUTTONS = """
+return [...document.querySelectorAll('button')]
+    .filter((b) => b.getClientRects().length > 0 && b.getBoundingClientRect().height < arguments[0])
+    .map((b) => b.id || b.textContent.trim());
+"""
+
+
+class LayoutTest(EngineTestCase):
+    def test_every_control_can_be_used_with_the_whole_frame_in_view(self):
+        for viewport, touch in SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                try:
+                    s = Session(viewport, mobile=touch)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
+                self.addCleanup(s.close)
+                if touch:
+                    s.touch_enabled()
+                s.wait_ready()
+                s.keys(NO_COMMAND + "h")
+                self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
+                # Where the engine can show the page a touch screen.
+                if touch and s.run("return matchMedia('(pointer: coarse)').matches;"):
+                    self.assertEqual(s.run(SHORT_BUTTONS, TOUCH_TARGET), [])
+                # Sections added after the commands find their place too.
+                s.run(ADD_SECTION, EXTRA_ITEMS)
+                self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
+                self.assertEqual(s.browser.console(), [])
+                self.assertEqual(s.printed(), [])
+                s.close()
+
+
+# A browser with no Fullscreen API for the page, as Safari on an iPhone.
+NO_FULLSCREEN = """
+(() => {
+    for (const name of ['requestFullscreen', 'webkitRequestFullscreen']) {
+        delete Element.prototype[name];
+    }
+    for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
+        Object.defineProperty(Document.prototype, name, {get: () => false, configurable: true});
+    }
+})();
+"""
+# A browser that has the API but refuses the page the screen.
+REFUSING_FULLSCREEN = """
+Element.prototype.requestFullscreen = () => Promise.reject(new TypeError('refused'));
+"""
+
+EXPANDED = "document.getElementById('page').classList.contains('expanded')"
+RUNNING = ("return ![...document.querySelectorAll('#commands button')].some((b) => b.disabled) &&"
+           " document.getElementById('ended').hidden;")
+# A screen at least this many times as wide as it is tall has the commands
+# beside the frame in full screen.
+WIDE_SCREEN = 16 / 10
+# Seconds after the browser leaves full screen by itself before an Esc counts
+# as a new press.
+ESCAPE_GRACE = 0.4
+
+
+class FullScreenTest(EngineTestCase):
+    """Tela cheia, with the Fullscreen API and without it."""
+
+    # (viewport, touch, the browser (None: with the API))
+    CASES = [
+        ((844, 390), True, None),
+        ((390, 844), True, NO_FULLSCREEN),
+        ((1024, 768), True, NO_FULLSCREEN),
+        ((1366, 768), False, REFUSING_FULLSCREEN),
+    ]
+
+    def open(self, viewport, touch, browser):
+        try:
+            s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
+        except ViewportUnavailable as reason:
+            self.skipTest(str(reason))
+        self.addCleanup(s.close)
+        if touch:
+            s.touch_enabled()
+        s.wait_ready()
+        s.keys(NO_COMMAND + "h")
+        return s
+
+    def assert_restored(self, s, page_rect):
+        s.browser.wait_for("!(" + EXPANDED + ") && document.fullscreenElement === null")
+        self.assertEqual(s.rect("#frame"), page_rect)
+        self.assertTrue(s.run(RUNNING), "the program still runs")
+
+    def test_the_frame_takes_the_largest_area_and_esc_only_gives_the_page_back(self):
+        for viewport, touch, browser in self.CASES:
+            api = browser is None
+            with self.subTest(viewport=viewport, api=api):
+                s = self.open(viewport, touch, browser)
+                page_rect = s.rect("#frame")
+                s.click("#fullscreen")
+                s.browser.wait_for(EXPANDED)
+                self.assertEqual(s.run("return document.fullscreenElement !== null;"), api)
+                # The screen the page now has, which a browser in a window may
+                # make larger than the viewport asked for.
+                width, height = s.run("return [innerWidth, innerHeight];")
+                largest = min(width, height * FRAME_WIDTH / FRAME_HEIGHT)
+                # On an upright screen the commands scroll under the frame, on a
+                # wide one beside it; on one near 4:3 they follow it.
+                beside = width <= height or width >= WIDE_SCREEN * height
+                frame = s.rect("#frame")
+                self.assertAlmostEqual(frame["width"], largest, delta=1)
+                self.assertAlmostEqual(frame["height"], largest * FRAME_HEIGHT / FRAME_WIDTH,
+                                       delta=1)
+                self.assertEqual(s.run("const c = document.getElementById('frame');"
+                                       "return [c.width, c.height];"), [FRAME_WIDTH, FRAME_HEIGHT])
+                self.assertEqual(s.run(UNREACHABLE, CONTROLS, beside), [])
+
+                # The same button gives the page back.
+                s.click("#fullscreen")
+                self.assert_restored(s, page_rect)
+
+                # So does Esc, and the program goes on; the next Esc ends it.
+                s.click("#fullscreen")
+                s.browser.wait_for(EXPANDED)
+                s.key("\x1b")
+                self.assert_restored(s, page_rect)
+                time.sleep(ESCAPE_GRACE)
+                s.key("\x1b")
+                s.browser.wait_for("!document.getElementById('ended').hidden")
+                self.assertEqual(s.browser.console(), [])
+                self.assertEqual(s.printed(), [])
+                s.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
