@@ -212,6 +212,10 @@ mergeInto(LibraryManager.library, {
     }
     GW.gl = gl;
     GW.drawBytes = drawBytes;
+    // A context lost before the program took it makes no objects (WebKit
+    // answers null, then throws when one is used): nothing is built or drawn,
+    // and the page ends the program, as on any loss.
+    if (gl.isContextLost()) return 1;
     GW.parallel = gl.getExtension('KHR_parallel_shader_compile');
     GW.building = [
       GW.startProgram(gl, UTF8ToString(meshVertex), UTF8ToString(meshFragment), []),
@@ -298,7 +302,7 @@ mergeInto(LibraryManager.library, {
   gw_mesh_draw: function (mesh, uniforms, changedFrom, changedBytes) {
     var gl = GW.gl;
     var m = GW.meshes[mesh - 1];
-    if (!gl || !m || GW.building) return;
+    if (!gl || !m || !GW.meshProgram) return;
     GW.target(gl);
     gl.useProgram(GW.meshProgram);
     if (changedBytes > 0) {
@@ -327,7 +331,7 @@ mergeInto(LibraryManager.library, {
   gw_glyphs_draw__deps: ['$GW'],
   gw_glyphs_draw: function (vertices, vertexCount) {
     var gl = GW.gl;
-    if (!gl || GW.building || !GW.atlas || vertexCount <= 0) return;
+    if (!gl || !GW.glyphProgram || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
     GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
