@@ -29,7 +29,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from browser import Browser, find_chromium  # noqa: E402
 
 RENDERERS = {
-    "SwiftShader": [],
+    "SwiftShader": ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
     "Mesa (gl-egl)": ["--use-angle=gl-egl", "--ignore-gpu-blocklist"],
 }
 

@@ -200,6 +200,11 @@ def _find(names, what):
     raise RuntimeError(f"{what} not found: run scripts/install-deps.sh")
 
 
+def find_chromium():
+    """The Chromium binary: $CHROMIUM, or Debian's."""
+    return _find((os.environ.get("CHROMIUM"), "chromium", "chromium-browser"), "chromium")
+
+
 class EngineBrowser:
     """What every engine's adapter offers. Sizes and positions in CSS pixels."""
 
@@ -296,8 +301,7 @@ class ChromiumBrowser(EngineBrowser):
         from selenium.webdriver.chrome.service import Service
 
         options = webdriver.ChromeOptions()
-        options.binary_location = _find((os.environ.get("CHROMIUM"), "chromium",
-                                         "chromium-browser"), "chromium")
+        options.binary_location = find_chromium()
         flags = CHROMIUM_FLAGS + [f"--window-size={width},{height}"] + list(extra_flags)
         if headless:
             flags.insert(0, "--headless=new")
