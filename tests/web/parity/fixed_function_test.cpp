@@ -135,8 +135,7 @@ TEST_F(FixedFunctionParity, TurnsAndMovesComposeTheModelviewMatrixAsMesaDoes) {
         Mat4 mesa;
         glGetFloatv(GL_MODELVIEW_MATRIX, mesa.data());
         for (int e = 0; e < 16; ++e) {
-            EXPECT_EQ(pipeline.modelview()[e], mesa[e])
-                << "case " << i << ", element " << e;
+            EXPECT_EQ(pipeline.modelview()[e], mesa[e]) << "case " << i << ", element " << e;
         }
     }
 }
