@@ -293,7 +293,23 @@ def key_event(char):
     return {"key": key, "text": text, "code": code, "vk": vk, "modifiers": SHIFT if shifted else 0}
 
 
-class ChromiumBrowser(EngineBrowser):
+class SeleniumBrowser(EngineBrowser):
+    """The calls that Selenium's drivers (ChromeDriver, WebKitWebDriver) share."""
+
+    driver = None
+
+    def open(self, path):
+        self.driver.get("file://" + os.path.abspath(path))
+
+    def run(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def run_async(self, script, *args):
+        """Runs JavaScript whose last argument is a callback; returns what it passes."""
+        return self.driver.execute_async_script(script, *args)
+
+
+class ChromiumBrowser(SeleniumBrowser):
     engine = "chromium"
 
     def __init__(self, width=1000, height=800, extra_flags=(), headless=True, display=None):
@@ -324,16 +340,6 @@ class ChromiumBrowser(EngineBrowser):
         if self.display:
             self.display.stop()
             self.display = None
-
-    def open(self, path):
-        self.driver.get("file://" + os.path.abspath(path))
-
-    def run(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def run_async(self, script, *args):
-        """Runs JavaScript whose last argument is a callback; returns what it passes."""
-        return self.driver.execute_async_script(script, *args)
 
     def cdp(self, command, params=None):
         """Sends a DevTools protocol command: Chromium only."""
@@ -425,7 +431,7 @@ def _webdriver_modifiers(modifiers):
             if modifiers & bit]
 
 
-class WebKitBrowser(EngineBrowser):
+class WebKitBrowser(SeleniumBrowser):
     engine = "webkit"
 
     def __init__(self, width=1000, height=800, display=None):
@@ -467,15 +473,6 @@ class WebKitBrowser(EngineBrowser):
         if self.display:
             self.display.stop()
             self.display = None
-
-    def open(self, path):
-        self.driver.get("file://" + os.path.abspath(path))
-
-    def run(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def run_async(self, script, *args):
-        return self.driver.execute_async_script(script, *args)
 
     def console(self):
         return self.run("const c = window.giraceuConsole || []; return c.splice(0, c.length);")
