@@ -23,7 +23,12 @@ trap 'rm -rf "$logs"' EXIT
 echo "Running the tests of ${presets[*]} at the same time; each log follows when all have ended."
 pids=()
 for preset in "${presets[@]}"; do
-    ctest --preset "$preset" -j "$jobs" >"$logs/$preset" 2>&1 &
+    # Each page test drives a whole browser: a third of the jobs keeps the
+    # machine from being so loaded that a browser misses its deadlines, and
+    # the page tests still end well before the longest desktop test.
+    preset_jobs=$jobs
+    [ "$preset" = web ] && preset_jobs=$(( (jobs + 2) / 3 ))
+    ctest --preset "$preset" -j "$preset_jobs" >"$logs/$preset" 2>&1 &
     pids+=($!)
 done
 failed=()
