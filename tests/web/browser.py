@@ -297,6 +297,35 @@ class SeleniumBrowser(EngineBrowser):
     """The calls that Selenium's drivers (ChromeDriver, WebKitWebDriver) share."""
 
     driver = None
+    service = None
+
+    def quit(self):
+        # Every step runs even when one fails: a driver whose browser crashed
+        # raises on quit, and a browser or X server left behind keeps the
+        # test's output open, so its runner waits for it to the timeout.
+        errors = []
+        for stop in (self._quit_driver, self._stop_service, self._stop_display):
+            try:
+                stop()
+            except Exception as error:  # noqa: BLE001 - raised again below
+                errors.append(error)
+        if errors:
+            raise errors[0]
+
+    def _quit_driver(self):
+        driver, self.driver = self.driver, None
+        if driver is not None:
+            driver.quit()
+
+    def _stop_service(self):
+        service, self.service = self.service, None
+        if service is not None:
+            service.stop()
+
+    def _stop_display(self):
+        display, self.display = self.display, None
+        if display:
+            display.stop()
 
     def open(self, path):
         self.driver.get("file://" + os.path.abspath(path))
@@ -332,14 +361,6 @@ class ChromiumBrowser(SeleniumBrowser):
         self.display = display
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(SCRIPT_TIMEOUT)
-
-    def quit(self):
-        if self.driver is not None:
-            self.driver.quit()
-            self.driver = None
-        if self.display:
-            self.display.stop()
-            self.display = None
 
     def cdp(self, command, params=None):
         """Sends a DevTools protocol command: Chromium only."""
@@ -462,17 +483,6 @@ class WebKitBrowser(SeleniumBrowser):
         except Exception:
             self.quit()
             raise
-
-    def quit(self):
-        if self.driver is not None:
-            self.driver.quit()
-            self.driver = None
-        if self.service is not None:
-            self.service.stop()
-            self.service = None
-        if self.display:
-            self.display.stop()
-            self.display = None
 
     def console(self):
         return self.run("const c = window.giraceuConsole || []; return c.splice(0, c.length);")

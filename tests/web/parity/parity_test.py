@@ -83,11 +83,15 @@ class FrameParityTest(EngineTestCase):
                           (module, "build the web edition (scripts/web.sh)")):
             if not os.path.exists(path):
                 raise AssertionError(path + " is missing: " + how)
+        # Class cleanups run even when this set-up fails part way: a browser
+        # left running would hold the test's output open to its timeout.
         cls.work = tempfile.mkdtemp(prefix="giraceu-parity-")
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         cls.desktop_dir = os.path.join(cls.work, "desktop")
         os.mkdir(cls.desktop_dir)
         page = write_module_page(os.path.join(cls.work, "parity.html"), module)
         cls.browser = Browser(1100, 700)
+        cls.addClassCleanup(cls.browser.quit)
         cls.browser.open(page)
         cls.browser.wait_for("!!window.giraceu")
         cls.turned_dir = None
@@ -111,13 +115,6 @@ class FrameParityTest(EngineTestCase):
         cls.console = cls.browser.console()
         cls.printed = cls.browser.printed()
         cls.requests = cls.browser.requests()
-
-    @classmethod
-    def tearDownClass(cls):
-        if getattr(cls, "browser", None):
-            cls.browser.quit()
-        if getattr(cls, "work", None):
-            shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_every_state_draws_the_desktop_frame(self):
         for name in states_from_header():
