@@ -43,21 +43,11 @@ mergeInto(LibraryManager.library, {
       return giraceuContext(canvas);
     },
 
-    // Compiles and links without asking how it went, so that the browser
-    // can build both programs at once; attributes are bound by name first.
+    // Built (or already being built) by the context's attempt, inputs bound
+    // by name in the order given.
     startProgram: function (gl, vertexSource, fragmentSource, attributes) {
-      function stage(type, source) {
-        var shader = gl.createShader(type);
-        gl.shaderSource(shader, source);
-        gl.compileShader(shader);
-        return shader;
-      }
-      var program = gl.createProgram();
-      var shaders = [stage(gl.VERTEX_SHADER, vertexSource), stage(gl.FRAGMENT_SHADER, fragmentSource)];
-      shaders.forEach(function (shader) { gl.attachShader(program, shader); });
-      attributes.forEach(function (attribute, index) { gl.bindAttribLocation(program, index, attribute.name); });
-      gl.linkProgram(program);
-      return {program: program, shaders: shaders};
+      return giraceuContext.program(gl, vertexSource, fragmentSource,
+                                    attributes.map(function (attribute) { return attribute.name; }));
     },
 
     programsBuilt: function () {

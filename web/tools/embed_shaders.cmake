@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the shader files into one C++ source as raw string literals:
-#   cmake -DOUTPUT=shaders.cpp -DmeshVertex=FILE -DmeshFragment=FILE
-#         -DglyphVertex=FILE -DglyphFragment=FILE -P embed_shaders.cmake
-# Each name becomes giraceu::web::shaders::name (web/shaders.h).
+# Writes the shader files into one C++ source as raw string literals, and the
+# same texts into a script that lets the page build them before the program runs:
+#   cmake -DOUTPUT=shaders.cpp -DOUTPUT_JS=shaders.js -DmeshVertex=FILE
+#         -DmeshFragment=FILE -DglyphVertex=FILE -DglyphFragment=FILE -P embed_shaders.cmake
+# Each name becomes giraceu::web::shaders::name (web/shaders.h); the script
+# sets giraceuShaders to the programs' [vertex, fragment] pairs (web/context.js).
 set(delimiter "glsl")
 set(text "// Generated from the shader files by web/tools/embed_shaders.cmake.\n")
 string(APPEND text "#include \"web/shaders.h\"\n\nnamespace giraceu::web::shaders {\n\n")
@@ -19,3 +21,24 @@ foreach(name meshVertex meshFragment glyphVertex glyphFragment)
 endforeach()
 string(APPEND text "}  // namespace giraceu::web::shaders\n")
 file(WRITE "${OUTPUT}" "${text}")
+
+# A JavaScript string literal holding a file's text.
+function(js_string file out)
+    file(READ "${file}" source)
+    string(REPLACE "\\" "\\\\" source "${source}")
+    string(REPLACE "\"" "\\\"" source "${source}")
+    string(REPLACE "\n" "\\n" source "${source}")
+    set(${out} "\"${source}\"" PARENT_SCOPE)
+endfunction()
+js_string("${meshVertex}" mesh_vertex)
+js_string("${meshFragment}" mesh_fragment)
+js_string("${glyphVertex}" glyph_vertex)
+js_string("${glyphFragment}" glyph_fragment)
+file(WRITE "${OUTPUT_JS}" "// Generated from the shader files by web/tools/embed_shaders.cmake.
+var giraceuShaders = [
+  [${mesh_vertex},
+   ${mesh_fragment}],
+  [${glyph_vertex},
+   ${glyph_fragment}],
+];
+")

@@ -2,7 +2,8 @@
 """The page asks once for the program's WebGL 2 context, on the program's own
 canvas, while it is still being read (before the page is first painted), and
 that one attempt decides between the model and the note for a browser without
-WebGL 2. A restarted program's new canvas gets one attempt of its own."""
+WebGL 2; the program's two shader programs are built in the same attempt and
+never again. A restarted program's new canvas gets one attempt of its own."""
 
 import unittest
 
@@ -21,14 +22,28 @@ HTMLCanvasElement.prototype.getContext = function (kind, attributes) {
   }
   return getContext.call(this, kind, attributes);
 };
+window.links = [];
+const linkProgram = WebGL2RenderingContext.prototype.linkProgram;
+WebGL2RenderingContext.prototype.linkProgram = function (program) {
+  window.links.push({canvas: this.canvas,
+                     whileReading: document.getElementById('commands') === null});
+  return linkProgram.call(this, program);
+};
 """
 
-ATTEMPTS = """
-return window.contextAttempts.map((a) => ({
+def requests(name):
+    """What each request noted: whether on the canvas now in the page, and
+    whether made while the page was being read."""
+    return f"""
+return window.{name}.map((a) => ({{
   onFrame: a.canvas === document.getElementById('frame'),
   whileReading: a.whileReading,
-}));
+}}));
 """
+
+
+ATTEMPTS = requests("contextAttempts")
+LINKS = requests("links")
 
 
 class ContextAttemptTest(EngineTestCase):
@@ -47,6 +62,8 @@ class ContextAttemptTest(EngineTestCase):
                     s.wait_ready()
                 s.settle()
                 self.assertEqual(s.run(ATTEMPTS), [{"onFrame": True, "whileReading": True}])
+                built = [] if hide_webgl2 else [{"onFrame": True, "whileReading": True}] * 2
+                self.assertEqual(s.run(LINKS), built, "the programs, built once")
 
     def test_a_restarted_program_makes_one_attempt_on_its_new_canvas(self):
         s = self.open(hide_webgl2=False)
@@ -58,6 +75,8 @@ class ContextAttemptTest(EngineTestCase):
         s.settle()
         self.assertEqual(s.run(ATTEMPTS), [{"onFrame": False, "whileReading": True},
                                            {"onFrame": True, "whileReading": False}])
+        self.assertEqual(s.run(LINKS), [{"onFrame": False, "whileReading": True}] * 2
+                         + [{"onFrame": True, "whileReading": False}] * 2)
 
 
 if __name__ == "__main__":
