@@ -6,7 +6,9 @@
 
 For each assembled page: the time from navigation to the end of the first
 animation frame that drew, with SwiftShader and with Mesa, as medians over
-runs taken in turn; with --lighthouse, also Lighthouse's mobile performance
+runs taken in turn, each in a browser just started (its GPU process still
+starting) and in one already open (as when the page is opened in a browser
+in use; it has shown a blank page for a second first); with --lighthouse, also Lighthouse's mobile performance
 score, total blocking time and time to interactive, the page served from
 127.0.0.1 to Chromium on Mesa.
 Prints Markdown. Run by bench/startup.sh.
@@ -22,6 +24,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
@@ -52,9 +55,16 @@ window.requestAnimationFrame = function (callback) {
 };
 """
 
-def first_frame_ms(page, flags):
+# How long the browser already open has shown a blank page.
+SETTLE_S = 1.0
+
+
+def first_frame_ms(page, flags, already_open):
     with Browser(1000, 800, flags) as browser:
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": PRELUDE})
+        if already_open:
+            browser.driver.get("about:blank")
+            time.sleep(SETTLE_S)
         browser.open(page)
         return browser.wait_for("window.firstFrameEnd")
 
@@ -96,17 +106,18 @@ def main():
     args = parser.parse_args()
     pages = [entry.split("=", 1) for entry in args.pages]
 
-    print(f"| Page | renderer | first frame, ms (median of {args.runs}) | runs |")
-    print("|---|---|---:|---|")
+    print(f"| Page | renderer | browser | first frame, ms (median of {args.runs}) | runs |")
+    print("|---|---|---|---:|---|")
     for renderer, flags in RENDERERS.items():
-        results = {name: [] for name, _ in pages}
-        for _ in range(args.runs):
-            for name, page in pages:
-                results[name].append(first_frame_ms(page, flags))
-        for name, _ in pages:
-            ends = results[name]
-            print(f"| {name} | {renderer} | {statistics.median(ends):.0f} | "
-                  + ", ".join(f"{end:.0f}" for end in ends) + " |")
+        for already_open in (False, True):
+            results = {name: [] for name, _ in pages}
+            for _ in range(args.runs):
+                for name, page in pages:
+                    results[name].append(first_frame_ms(page, flags, already_open))
+            for name, _ in pages:
+                ends = results[name]
+                print(f"| {name} | {renderer} | {'already open' if already_open else 'just started'} | "
+                      f"{statistics.median(ends):.0f} | " + ", ".join(f"{end:.0f}" for end in ends) + " |")
 
     if args.lighthouse:
         print()

@@ -40,14 +40,7 @@ mergeInto(LibraryManager.library, {
     openContext: function (canvas, width, height) {
       canvas.width = width;
       canvas.height = height;
-      try {
-        return canvas.getContext('webgl2', {
-          alpha: false, depth: false, stencil: false, antialias: false,
-          premultipliedAlpha: false, preserveDrawingBuffer: false,
-        });
-      } catch (e) {
-        return null;
-      }
+      return giraceuContext(canvas);
     },
 
     // Compiles and links without asking how it went, so that the browser
@@ -216,13 +209,15 @@ mergeInto(LibraryManager.library, {
     // answers null, then throws when one is used): nothing is built or drawn,
     // and the page ends the program, as on any loss.
     if (gl.isContextLost()) return 1;
+    // Asked for before any shader is given to build: an extension's first
+    // answer waits for the browser to carry out every command sent before it.
     GW.parallel = gl.getExtension('KHR_parallel_shader_compile');
+    var clipControl = gl.getExtension('EXT_clip_control');
     GW.building = [
       GW.startProgram(gl, UTF8ToString(meshVertex), UTF8ToString(meshFragment), []),
       GW.startProgram(gl, UTF8ToString(glyphVertex), UTF8ToString(glyphFragment), GW.glyphAttributes),
     ];
     GW.makeGlyphVertexArray(gl);
-    var clipControl = gl.getExtension('EXT_clip_control');
     if (clipControl) {
       clipControl.clipControlEXT(clipControl.UPPER_LEFT_EXT, clipControl.NEGATIVE_ONE_TO_ONE_EXT);
       GW.flipped = true;

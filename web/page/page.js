@@ -267,7 +267,8 @@
     // Gives back the ended program's WebGL context at once rather than when
     // the canvas is collected: browsers keep only a few contexts alive.
     function releaseContext(old) {
-        const gl = old.getContext('webgl2');
+        // The canvas's own attempt, never a new one on a canvas that got none.
+        const gl = typeof giraceuContext === 'function' ? giraceuContext(old) : null;
         const lose = gl && gl.getExtension('WEBGL_lose_context');
         if (lose) {
             lose.loseContext();

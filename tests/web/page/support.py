@@ -101,6 +101,14 @@ KEEP_BUFFER = """
 """
 
 
+# Notes the canvas of the last frame drawn: the program's commands work before
+# its first frame, but a test that looks at the frame waits for it.
+NOTE_FRAMES = """
+window.giraceuDrewOn = null;
+document.addEventListener('giraceu-frame', (event) => { window.giraceuDrewOn = event.target; });
+"""
+
+
 def button_label(key):
     """How the panel names a key: "Espaço", "Esc", or the key itself, letters in capitals."""
     return {" ": "Espa\u00e7o", "\x1b": "Esc"}.get(key, key.upper())
@@ -117,7 +125,7 @@ class Session:
         always are)."""
         self.engine = engine_name()
         self.work = tempfile.mkdtemp(prefix="giraceu-page-")
-        scripts = [RECORD_OUTPUT]
+        scripts = [RECORD_OUTPUT, NOTE_FRAMES]
         if hide_webgl2:
             scripts.append(HIDE_WEBGL2)
         if keep_drawing_buffer:
@@ -171,8 +179,10 @@ class Session:
             time.sleep(0.02)
 
     def wait_ready(self):
-        """Waits until the program runs: the panel's buttons are enabled."""
-        self.browser.wait_for("!document.querySelector('#commands button').disabled")
+        """Waits until the program runs (the panel's buttons are enabled) and has
+        drawn its first frame."""
+        self.browser.wait_for("!document.querySelector('#commands button').disabled"
+                              " && window.giraceuDrewOn === document.getElementById('frame')")
 
     def wait_ended(self):
         """Waits until the page shows that the program has ended."""
