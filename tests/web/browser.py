@@ -217,15 +217,28 @@ class EngineBrowser:
     def __exit__(self, *exc):
         self.quit()
 
-    def wait_for(self, script, timeout=30.0):
-        """Waits until a JavaScript expression is truthy; returns its value."""
+    def wait_for(self, script, timeout=30.0, progress=None):
+        """Waits until a JavaScript expression is truthy; returns its value.
+
+        progress: an expression whose every change starts the timeout again,
+        so that a page still on its way (a clock that counts on, one frame at
+        a time in a loaded engine) is waited for, and a stuck one is not.
+        """
         deadline = time.monotonic() + timeout
+        seen = None
         while True:
-            value = self.run("return (" + script + ");")
+            if progress is None:
+                value = self.run("return (" + script + ");")
+            else:
+                value, now = self.run("return [(" + script + "), (" + progress + ")];")
+                if now != seen:
+                    seen = now
+                    deadline = time.monotonic() + timeout
             if value:
                 return value
             if time.monotonic() > deadline:
-                raise AssertionError(f"{self.engine}: timed out waiting for {script}")
+                stalled = f" ({progress} stayed {seen!r})" if progress is not None else ""
+                raise AssertionError(f"{self.engine}: timed out waiting for {script}{stalled}")
             time.sleep(0.02)
 
     def printed(self):

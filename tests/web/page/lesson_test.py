@@ -253,7 +253,11 @@ class JumpTest(LessonTestCase):
         s.run(PRESS_KEYS, ">" * PRESSES_TO_A_DAY_PER_TICK)
         s.run(STOP_AT_DAY, "90")
         s.keys("hh")
-        s.browser.wait_for("window.stoppedAt !== null")
+        # A frame a day: a loaded engine takes long to get there, so the wait
+        # lasts while the days go on; a day past 90 would mean the stop missed.
+        s.browser.wait_for("window.stoppedAt !== null || Number(window.lastProgramState.day) > 90",
+                           progress="window.lastProgramState.day")
+        self.assertEqual(s.run("return window.stoppedAt;"), "90", "the clock stops at day 90")
         ran_frame = s.still_frame()
         ran = self.state()
         self.assertEqual(ran["day"], "90")

@@ -129,10 +129,14 @@ class JourneyTest(PageTestCase):
 
 # Each on-screen button against its key: (key byte, setup, undo, cleanup, what changes).
 # The undo keys bring back the frame from before the press; "frame" compares
-# frames, "motion" whether the model moves. R comes after F and G, which need
-# a turned orb, and resets it. R on the help page leaves the clock stopped once
-# help has stopped it; pressed while the last tick is still due, that tick
-# would run at the reset speed, so the test waits for help to stop the clock.
+# the program's states, then frames, "motion" whether the model moves. R comes
+# after F and G, which need a turned orb. R on the help page leaves the clock
+# stopped once help has stopped it; pressed while the last tick is still due,
+# that tick would run at the reset speed, so the test waits for help to stop
+# the clock. The one frame R then draws lights the Sun and the large orb as the
+# model's previous frame placed the light, which turns with the orb: so R's
+# setup first turns the orb back (R, then speed 0), and its undo repeats the
+# rest of the setup, so that both presses follow the same frame.
 # A press by mouse takes the pointer off the frame, so navigation mode is
 # watched with the pointer back on it, off-centre ("steering").
 BUTTON_CASES = [
@@ -152,7 +156,7 @@ BUTTON_CASES = [
     (ord("d"), "", "a", "", "frame"),
     (ord("+"), "", "-", "", "frame"),
     (ord("-"), "+", "+", "-", "frame"),
-    (ord("r"), "kwh", "h", "h/", "frame"),
+    (ord("r"), "r/kwh", "kwh", "h/ks", "frame"),
     (ord(">"), "", "/", "", "motion"),
     (ord("<"), ">", ">", "/", "motion"),
     (ord("?"), ">", ">", "/", "motion"),
@@ -196,10 +200,14 @@ class ButtonTest(PageTestCase):
                 s.press_button(chr(code))
                 after_button = self.observe(kind)
                 self.assertNotEqual(after_button, before, "the button changes the frame")
+                button_state = s.state() if kind == "frame" else None
                 s.keys(undo)
                 self.assertEqual(self.observe(kind), before)
                 self.clock_settled()
                 s.key(chr(code))
+                if button_state is not None:
+                    self.assertEqual(s.wait_state(button_state), button_state,
+                                     "the key leads to the button's state")
                 self.assertEqual(self.observe(kind), after_button, "the key does the same")
                 s.keys(undo + cleanup)
 

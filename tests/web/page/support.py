@@ -36,6 +36,8 @@ SETTLE_FRAMES = 3
 MOTION_WINDOW = 0.4
 # A channel difference below this is scaling or rounding noise, not a change.
 PIXEL_TOLERANCE = 24
+# Seconds to wait for the program to reach a state, on a loaded machine too.
+STATE_TIMEOUT = 30.0
 
 
 def page_path():
@@ -162,6 +164,19 @@ class Session:
         """The running program's state (Module.giraceuState()), or None."""
         return self.run("const m = window.giraceuModule;"
                         "return m && m.giraceuState ? m.giraceuState() : null;")
+
+    def wait_state(self, wanted, timeout=STATE_TIMEOUT):
+        """Waits until every field of wanted has its value in the program's
+        state; returns the state last read, reached or not, for the caller
+        to compare."""
+        deadline = time.monotonic() + timeout
+        while True:
+            state = self.state()
+            if state is not None and all(state.get(k) == v for k, v in wanted.items()):
+                return state
+            if time.monotonic() > deadline:
+                return state
+            time.sleep(0.02)
 
     def wait_ready(self):
         """Waits until the program runs (the panel's buttons are enabled) and has
