@@ -87,19 +87,26 @@ return [...document.querySelectorAll('button')]
 """
 
 
+def open_model(case, viewport, touch, before_page=()):
+    """The page at a screen size, showing the model; skips the case where the
+    engine cannot show that size."""
+    try:
+        s = Session(viewport, mobile=touch, before_page=before_page)
+    except ViewportUnavailable as reason:
+        case.skipTest(str(reason))
+    case.addCleanup(s.close)
+    if touch:
+        s.touch_enabled()
+    s.wait_ready()
+    s.keys(NO_COMMAND + "h")
+    return s
+
+
 class LayoutTest(EngineTestCase):
     def test_every_control_can_be_used_with_the_whole_frame_in_view(self):
         for viewport, touch in SCREENS:
             with self.subTest(viewport=viewport, touch=touch):
-                try:
-                    s = Session(viewport, mobile=touch)
-                except ViewportUnavailable as reason:
-                    self.skipTest(str(reason))
-                self.addCleanup(s.close)
-                if touch:
-                    s.touch_enabled()
-                s.wait_ready()
-                s.keys(NO_COMMAND + "h")
+                s = open_model(self, viewport, touch)
                 self.assertEqual(s.run(UNREACHABLE, CONTROLS, True), [])
                 # Where the engine can show the page a touch screen.
                 if touch and s.run("return matchMedia('(pointer: coarse)').matches;"):
@@ -151,16 +158,7 @@ class FullScreenTest(EngineTestCase):
     ]
 
     def open(self, viewport, touch, browser):
-        try:
-            s = Session(viewport, mobile=touch, before_page=(browser,) if browser else ())
-        except ViewportUnavailable as reason:
-            self.skipTest(str(reason))
-        self.addCleanup(s.close)
-        if touch:
-            s.touch_enabled()
-        s.wait_ready()
-        s.keys(NO_COMMAND + "h")
-        return s
+        return open_model(self, viewport, touch, (browser,) if browser else ())
 
     def assert_restored(self, s, page_rect):
         s.browser.wait_for("!(" + EXPANDED + ") && document.fullscreenElement === null")

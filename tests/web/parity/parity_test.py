@@ -37,6 +37,10 @@ RENDERER = os.environ.get("GIRACEU_PARITY_RENDERER",
                                        "parity_desktop_renderer"))
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 OUTPUT = os.path.join(WEB_BUILD, "parity", engine_name())
+# WebKitGTK's web process crashes now and then on a loaded machine, in this
+# test's module page as in others (its driver then answers "session deleted
+# because of page crash or hang"): the frames are read once more in a new browser.
+PAGE_CRASH = "page crash"
 
 
 def states_from_header():
@@ -89,11 +93,8 @@ class FrameParityTest(EngineTestCase):
         cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         cls.desktop_dir = os.path.join(cls.work, "desktop")
         os.mkdir(cls.desktop_dir)
-        page = write_module_page(os.path.join(cls.work, "parity.html"), module)
-        cls.browser = Browser(1100, 700)
-        cls.addClassCleanup(cls.browser.quit)
-        cls.browser.open(page)
-        cls.browser.wait_for("!!window.giraceu")
+        cls.page = write_module_page(os.path.join(cls.work, "parity.html"), module)
+        cls.open_browser()
         cls.turned_dir = None
         if not cls.browser.run("return window.giraceu.giraceuDrawsAsWindow();"):
             cls.turned_dir = os.path.join(cls.work, "turned")
@@ -103,6 +104,28 @@ class FrameParityTest(EngineTestCase):
                 env = dict(os.environ, LD_PRELOAD=preload) if preload else None
                 subprocess.run([os.path.join(ROOT, "tests", "run-on-xvfb.sh"), RENDERER,
                                 directory], check=True, timeout=300, env=env)
+        try:
+            cls.read_web_frames()
+        except Exception as error:
+            if engine_name() != "webkit" or PAGE_CRASH not in str(error):
+                raise
+            print(f"webkit: the page crashed ({error}); reading its frames in a new browser",
+                  file=sys.stderr)
+            cls.open_browser()
+            cls.read_web_frames()
+        cls.console = cls.browser.console()
+        cls.printed = cls.browser.printed()
+        cls.requests = cls.browser.requests()
+
+    @classmethod
+    def open_browser(cls):
+        cls.browser = Browser(1100, 700)
+        cls.addClassCleanup(cls.browser.quit)
+        cls.browser.open(cls.page)
+        cls.browser.wait_for("!!window.giraceu")
+
+    @classmethod
+    def read_web_frames(cls):
         # The first frame has run: the window has had its first reshape.
         cls.browser.wait_for("window.giraceu.canvas.width > 0")
         cls.web = {}
@@ -112,9 +135,6 @@ class FrameParityTest(EngineTestCase):
         for index, name in enumerate(names):
             width, height, data = cls.browser.run(READ_FRAME, index)
             cls.web[name] = Frame.from_rgb(width, height, base64.b64decode(data))
-        cls.console = cls.browser.console()
-        cls.printed = cls.browser.printed()
-        cls.requests = cls.browser.requests()
 
     def test_every_state_draws_the_desktop_frame(self):
         for name in states_from_header():
