@@ -4,7 +4,7 @@
 // nothing changed.
 #include <gtest/gtest.h>
 
-#include "web/webgl_backend.h"
+#include "glweb/webgl_backend.h"
 
 namespace giraceu {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web edition's CPU pipeline (web/fixed_function.h) against Mesa itself:
+// The web edition's CPU pipeline (glweb/fixed_function.h) against Mesa itself:
 // the same calls go to both, and the matrices, stack depths, raster
 // positions and lit raster colours they leave must agree.
 #include <GL/gl.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/gl_window.h"
-#include "web/fixed_function.h"
+#include "glweb/fixed_function.h"
 
 namespace giraceu {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/gl_window.h"
-#include "web/bitmap_font.h"
+#include "glweb/bitmap_font.h"
 
 namespace giraceu {
 namespace {

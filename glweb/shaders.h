@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The shaders of web/shaders/, embedded in the program at build time
-// (web/tools/embed_shaders.cmake).
+// The shaders of glweb/shaders/, embedded in the program at build time
+// (glweb/tools/embed_shaders.cmake).
 #pragma once
 
 namespace giraceu::web::shaders {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "web/fixed_function.h"
-#include "web/webgl_backend.h"
+#include "glweb/fixed_function.h"
+#include "glweb/webgl_backend.h"
 
 namespace giraceu::web {
 

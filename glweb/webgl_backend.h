@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the web edition asks of the browser: a WebGL 2 context on the page's
 // canvas, buffers of shapes drawn with per-vertex colours, glyphs from one
-// texture, and the frame loop. Implemented in web/webgl.js; every function
+// texture, and the frame loop. Implemented in glweb/webgl.js; every function
 // does nothing when no context could be made.
 #pragma once
 
@@ -24,7 +24,7 @@ struct DrawLight {
     float spot[4];           // cos cut-off, positional, spotlight
 };
 
-// The uniform block "Draw" of web/shaders/mesh.vert in std140 layout: the
+// The uniform block "Draw" of glweb/shaders/mesh.vert in std140 layout: the
 // bytes of one draw of a shape, sent as they are. Matrices are column-major;
 // a mat3's columns take four floats each.
 struct DrawUniforms {
@@ -64,7 +64,7 @@ ChangedSpan changedSpan(const Block& last, const Block& next, bool lastSent) {
     return first < end ? ChangedSpan{first, end - first} : ChangedSpan{0, 0};
 }
 
-// A glyph's corner, as web/shaders/glyph.vert reads it.
+// A glyph's corner, as glweb/shaders/glyph.vert reads it.
 struct GlyphVertex {
     float corner[2];       // window pixels from the bottom-left corner
     float atlasCorner[2];  // atlas pixels

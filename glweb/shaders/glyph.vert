@@ -1,7 +1,7 @@
 #version 300 es
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A glyph's corner, placed in window pixels; its inputs are bound by name to
-// GlyphVertex (web/webgl_backend.h).
+// GlyphVertex (glweb/webgl_backend.h).
 in vec2 corner;
 in vec2 atlasCorner;
 in float depth;

@@ -3,12 +3,12 @@
 // Per-vertex lighting as OpenGL 1.x defines it and Mesa evaluates it:
 // emission and scene ambient, then per light ambient, diffuse and specular
 // (infinite viewer unless local) within a spotlight's cone.
-// FixedFunction::lightVertex (web/fixed_function.cpp) is the same sum in C++,
+// FixedFunction::lightVertex (glweb/fixed_function.cpp) is the same sum in C++,
 // for the raster position; the two change together.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 
-// DrawUniforms in web/webgl_backend.h, byte for byte.
+// DrawUniforms in glweb/webgl_backend.h, byte for byte.
 struct Light {
     vec4 ambient;  // light's colour times the material's
     vec4 diffuse;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "web/context.h"
-#include "web/webgl_backend.h"
+#include "glweb/context.h"
+#include "glweb/webgl_backend.h"
 
 namespace giraceu::web {
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "web/context.h"
-#include "web/shaders.h"
-#include "web/webgl_backend.h"
+#include "glweb/context.h"
+#include "glweb/shaders.h"
+#include "glweb/webgl_backend.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ Window window;
 std::vector<Timer> timers;
 std::vector<Timer> dueTimers;
 
-// After a failed start (reported by web/webgl.js, perhaps only once the
+// After a failed start (reported by glweb/webgl.js, perhaps only once the
 // shaders were built) the program takes no more input.
 bool halted() { return window.stopped || gw_failed() != 0; }
 
@@ -72,7 +72,7 @@ void setFrameSize(int width, int height) {
 
 int floatCount(std::size_t bytes) { return static_cast<int>(bytes / sizeof(float)); }
 
-// The glyph shader's inputs, by the names web/shaders/glyph.vert gives them.
+// The glyph shader's inputs, by the names glweb/shaders/glyph.vert gives them.
 void describeGlyphVertex() {
     constexpr int stride = sizeof(GlyphVertex);
     gw_glyph_attribute("corner", floatCount(sizeof GlyphVertex::corner),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/fixed_function.h"
+#include "glweb/fixed_function.h"
 
 #include <GL/gl.h>
 

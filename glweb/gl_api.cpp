@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "web/context.h"
-#include "web/webgl_backend.h"
+#include "glweb/context.h"
+#include "glweb/webgl_backend.h"
 
 namespace giraceu::web {
 

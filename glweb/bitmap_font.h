@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap fonts of the web edition, copied at build time from the desktop's
-// freeglut (tools/glyph_tables.cpp).
+// freeglut (glweb/tools/glyph_tables.cpp).
 #pragma once
 
 namespace giraceu::web {

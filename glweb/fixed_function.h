@@ -103,7 +103,7 @@ class FixedFunction {
     bool localViewer() const { return localViewer_; }
 
     // Lighting under the current modelview matrix: the terms of every draw
-    // (which web/shaders/mesh.vert sums per vertex), and the same
+    // (which glweb/shaders/mesh.vert sums per vertex), and the same
     // sum here for one point, the raster position.
     PreparedLighting prepareLighting() const;
     // The normal matrix: the inverse transpose of the modelview's upper 3x3.

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "web/bitmap_font.h"
-#include "web/context.h"
-#include "web/webgl_backend.h"
+#include "glweb/bitmap_font.h"
+#include "glweb/context.h"
+#include "glweb/webgl_backend.h"
 
 namespace giraceu::web {
 

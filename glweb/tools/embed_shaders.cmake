@@ -3,11 +3,11 @@
 # same texts into a script that lets the page build them before the program runs:
 #   cmake -DOUTPUT=shaders.cpp -DOUTPUT_JS=shaders.js -DmeshVertex=FILE
 #         -DmeshFragment=FILE -DglyphVertex=FILE -DglyphFragment=FILE -P embed_shaders.cmake
-# Each name becomes giraceu::web::shaders::name (web/shaders.h); the script
+# Each name becomes giraceu::web::shaders::name (glweb/shaders.h); the script
 # sets giraceuShaders to the programs' [vertex, fragment] pairs (web/context.js).
 set(delimiter "glsl")
-set(text "// Generated from the shader files by web/tools/embed_shaders.cmake.\n")
-string(APPEND text "#include \"web/shaders.h\"\n\nnamespace giraceu::web::shaders {\n\n")
+set(text "// Generated from the shader files by glweb/tools/embed_shaders.cmake.\n")
+string(APPEND text "#include \"glweb/shaders.h\"\n\nnamespace giraceu::web::shaders {\n\n")
 foreach(name meshVertex meshFragment glyphVertex glyphFragment)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "no file given for ${name}")
@@ -34,7 +34,7 @@ js_string("${meshVertex}" mesh_vertex)
 js_string("${meshFragment}" mesh_fragment)
 js_string("${glyphVertex}" glyph_vertex)
 js_string("${glyphFragment}" glyph_fragment)
-file(WRITE "${OUTPUT_JS}" "// Generated from the shader files by web/tools/embed_shaders.cmake.
+file(WRITE "${OUTPUT_JS}" "// Generated from the shader files by glweb/tools/embed_shaders.cmake.
 var giraceuShaders = [
   [${mesh_vertex},
    ${mesh_fragment}],
