@@ -3,7 +3,7 @@
 // freeglut (glweb/tools/glyph_tables.cpp).
 #pragma once
 
-namespace giraceu::web {
+namespace glweb {
 
 // Laid out as glutBitmapCharacter hands glyphs to glBitmap: every glyph is
 // `height` rows tall, bottom row first, each row whole bytes with the
@@ -22,4 +22,4 @@ extern const BitmapFont font8x13;
 extern const BitmapFont font9x15;
 extern const BitmapFont fontTimesRoman24;
 
-}  // namespace giraceu::web
+}  // namespace glweb

@@ -8,7 +8,7 @@
 #include "glweb/fixed_function.h"
 #include "glweb/webgl_backend.h"
 
-namespace giraceu::web {
+namespace glweb {
 
 class Context {
   public:
@@ -33,4 +33,4 @@ Context& context();
 // Makes the glyph texture once the WebGL context exists.
 void uploadFontAtlas();
 
-}  // namespace giraceu::web
+}  // namespace glweb

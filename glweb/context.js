@@ -6,10 +6,10 @@
 // browser gives the program (the context, an extension, whether a shader
 // built) waits for that painting, and the page is blocked meanwhile. So the
 // same attempt also switches on the extensions the program asks for and
-// builds its shaders (giraceuShaders, put before the module with them), and
+// builds its shaders (glwebShaders, put before the module with them), and
 // asks how the build went while the answer is quick; the program later takes
 // those programs, built from the same texts with the same inputs, as its own.
-var giraceuContext = (function () {
+var glwebContext = (function () {
   var attempts = new WeakMap();
   // For each context, its programs by what they were built from.
   var programs = new WeakMap();
@@ -65,8 +65,8 @@ var giraceuContext = (function () {
     if (gl && !gl.isContextLost()) {
       gl.getExtension('KHR_parallel_shader_compile');
       gl.getExtension('EXT_clip_control');
-      if (typeof giraceuShaders !== 'undefined') {
-        giraceuShaders.map(function (sources) {
+      if (typeof glwebShaders !== 'undefined') {
+        glwebShaders.map(function (sources) {
           return program(gl, sources[0], sources[1], unplacedInputs(sources[0]));
         }).forEach(function (built) {
           // The browser keeps these answers, and those the program asks later.

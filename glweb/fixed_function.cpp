@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace giraceu::web {
+namespace glweb {
 
 namespace {
 
@@ -154,7 +154,7 @@ void FixedFunction::popMatrix() {
     }
 }
 
-void FixedFunction::multiply(const Mat4& m) { top() = giraceu::web::multiply(top(), m); }
+void FixedFunction::multiply(const Mat4& m) { top() = glweb::multiply(top(), m); }
 
 void FixedFunction::rotate(float angle, float x, float y, float z) {
     if (angle != 0.0f) {
@@ -346,7 +346,7 @@ void FixedFunction::viewport(int x, int y, int width, int height) {
 
 void FixedFunction::rasterPos(float x, float y, float z) {
     const Vec4 object{x, y, z, 1.0f};
-    const Vec4 clip = transform(giraceu::web::multiply(projection(), modelview()), object);
+    const Vec4 clip = transform(glweb::multiply(projection(), modelview()), object);
     const float w = clip[3];
     const bool inside = -w <= clip[0] && clip[0] <= w && -w <= clip[1] && clip[1] <= w &&
                         -w <= clip[2] && clip[2] <= w;
@@ -379,4 +379,4 @@ void FixedFunction::rasterPos(float x, float y, float z) {
     raster_.colour = lightVertex(prepareLighting(), {eye[0], eye[1], eye[2]}, normal);
 }
 
-}  // namespace giraceu::web
+}  // namespace glweb

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace giraceu::web {
+namespace glweb {
 
 using Vec3 = std::array<float, 3>;
 using Vec4 = std::array<float, 4>;
@@ -139,4 +139,4 @@ class FixedFunction {
     RasterPosition raster_;
 };
 
-}  // namespace giraceu::web
+}  // namespace glweb

@@ -12,7 +12,7 @@
 #include "glweb/context.h"
 #include "glweb/webgl_backend.h"
 
-namespace giraceu::web {
+namespace glweb {
 
 namespace {
 
@@ -129,9 +129,9 @@ void uploadFontAtlas() {
     gw_font_atlas(pixels.data(), a.width, a.height);
 }
 
-}  // namespace giraceu::web
+}  // namespace glweb
 
-using namespace giraceu::web;
+using namespace glweb;
 
 extern "C" void glutBitmapCharacter(void* font, int character) {
     const AtlasFont* f = fontFor(font);

@@ -10,7 +10,7 @@
 #include "glweb/context.h"
 #include "glweb/webgl_backend.h"
 
-namespace giraceu::web {
+namespace glweb {
 
 Context& context() {
     static Context instance;
@@ -41,9 +41,9 @@ void Context::flushGlyphs() {
     glyphs_.clear();
 }
 
-}  // namespace giraceu::web
+}  // namespace glweb
 
-using giraceu::web::context;
+using glweb::context;
 
 namespace {
 
@@ -144,7 +144,7 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFa
         return;
     }
     const double cotangent = std::cos(radians) / sine;
-    giraceu::web::Mat4 m{};
+    glweb::Mat4 m{};
     m[0] = static_cast<float>(cotangent / aspect);
     m[5] = static_cast<float>(cotangent);
     m[10] = static_cast<float>(-(zFar + zNear) / deltaZ);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GLUT's window, callbacks and loop for the web edition. The browser's
 // animation frames drive the loop; input arrives through the exported
-// giraceu_input_* functions, which the page's own listeners call.
+// glweb_input_* functions, which the page's own listeners call.
 #include <GL/freeglut.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -17,8 +17,8 @@
 
 namespace {
 
-using giraceu::web::context;
-using giraceu::web::GlyphVertex;
+using glweb::context;
+using glweb::GlyphVertex;
 
 constexpr int maxFrameSide = 16384;  // pixels; larger sizes are clamped
 constexpr int firstKeyCode = 1;
@@ -86,10 +86,10 @@ void describeGlyphVertex() {
 }
 
 bool openContext(int width, int height) {
-    namespace shaders = giraceu::web::shaders;
+    namespace shaders = glweb::shaders;
     describeGlyphVertex();
     return gw_open(width, height, shaders::meshVertex, shaders::meshFragment, shaders::glyphVertex,
-                   shaders::glyphFragment, sizeof(giraceu::web::DrawUniforms)) != 0;
+                   shaders::glyphFragment, sizeof(glweb::DrawUniforms)) != 0;
 }
 
 void reshape() {
@@ -127,7 +127,7 @@ int glutCreateWindow(const char*) {
         window.stopped = true;
         return 1;
     }
-    giraceu::web::uploadFontAtlas();
+    glweb::uploadFontAtlas();
     context().pipeline.viewport(0, 0, window.width, window.height);
     // As on the desktop, a new window is reshaped and drawn at once.
     window.reshapePending = true;
@@ -165,7 +165,7 @@ void glutMainLoop(void) {
 
 // One pass of the loop: the timers due when the frame starts, earliest first
 // (those they arm wait for the next frame), then the frame if one was asked for.
-EMSCRIPTEN_KEEPALIVE void giraceu_frame(void) {
+EMSCRIPTEN_KEEPALIVE void glweb_frame(void) {
     if (window.stopped) {
         return;
     }
@@ -190,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_frame(void) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void giraceu_input_key(int code) {
+EMSCRIPTEN_KEEPALIVE void glweb_input_key(int code) {
     if (halted() || code < firstKeyCode || code > lastKeyCode) {
         return;
     }
@@ -199,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_input_key(int code) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void giraceu_input_pointer(int x, int y) {
+EMSCRIPTEN_KEEPALIVE void glweb_input_pointer(int x, int y) {
     if (halted()) {
         return;
     }
@@ -210,7 +210,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_input_pointer(int x, int y) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void giraceu_input_reshape(int width, int height) {
+EMSCRIPTEN_KEEPALIVE void glweb_input_reshape(int width, int height) {
     if (halted()) {
         return;
     }

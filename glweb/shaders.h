@@ -3,11 +3,11 @@
 // (glweb/tools/embed_shaders.cmake).
 #pragma once
 
-namespace giraceu::web::shaders {
+namespace glweb::shaders {
 
 extern const char meshVertex[];
 extern const char meshFragment[];
 extern const char glyphVertex[];
 extern const char glyphFragment[];
 
-}  // namespace giraceu::web::shaders
+}  // namespace glweb::shaders

@@ -12,7 +12,7 @@
 #include "glweb/context.h"
 #include "glweb/webgl_backend.h"
 
-namespace giraceu::web {
+namespace glweb {
 
 namespace {
 
@@ -346,9 +346,9 @@ bool drawable(std::int64_t slices, std::int64_t stacks, std::int64_t minStacks,
 
 }  // namespace
 
-}  // namespace giraceu::web
+}  // namespace glweb
 
-using namespace giraceu::web;
+using namespace glweb;
 
 extern "C" {
 

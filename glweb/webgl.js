@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser side of the web edition: WebGL 2 calls and the frame loop.
-// The program's OpenGL 1.x state lives in C++ (web/*.cpp); this file only
+// The program's OpenGL 1.x state lives in C++ (glweb/*.cpp); this file only
 // draws what it is handed.
 mergeInto(LibraryManager.library, {
   $GW: {
@@ -40,13 +40,13 @@ mergeInto(LibraryManager.library, {
     openContext: function (canvas, width, height) {
       canvas.width = width;
       canvas.height = height;
-      return giraceuContext(canvas);
+      return glwebContext(canvas);
     },
 
     // Built (or already being built) by the context's attempt, inputs bound
     // by name in the order given.
     startProgram: function (gl, vertexSource, fragmentSource, attributes) {
-      return giraceuContext.program(gl, vertexSource, fragmentSource,
+      return glwebContext.program(gl, vertexSource, fragmentSource,
                                     attributes.map(function (attribute) { return attribute.name; }));
     },
 
@@ -117,7 +117,7 @@ mergeInto(LibraryManager.library, {
 
     // The program cannot run: nothing is drawn from here on, and the canvas
     // tells the page why, as it tells of a lost context: with an event,
-    // "giraceu-start-failure", whose detail is 'webgl2' (no context) or
+    // "glweb-start-failure", whose detail is 'webgl2' (no context) or
     // 'program' (a shader did not build).
     fail: function (reason) {
       GW.failed = true;
@@ -126,7 +126,7 @@ mergeInto(LibraryManager.library, {
       if (GW.frameRequest) cancelAnimationFrame(GW.frameRequest);
       GW.frameRequest = 0;
       var canvas = Module['canvas'];
-      if (canvas) canvas.dispatchEvent(new CustomEvent('giraceu-start-failure', {detail: reason}));
+      if (canvas) canvas.dispatchEvent(new CustomEvent('glweb-start-failure', {detail: reason}));
     },
 
     // A viewport in the program's terms, rows counted from the bottom, set
@@ -213,7 +213,7 @@ mergeInto(LibraryManager.library, {
       GW.flipped = true;
     }
     // Read by the tests: whether the frames round as the desktop's window does.
-    Module['giraceuDrawsAsWindow'] = function () { return GW.flipped; };
+    Module['glwebDrawsAsWindow'] = function () { return GW.flipped; };
     gl.depthFunc(gl.LESS);
     gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
     GW.viewport = [0, 0, width, height];
@@ -361,7 +361,7 @@ mergeInto(LibraryManager.library, {
       GW.frameRequest = requestAnimationFrame(frame);
       if (!GW.ready()) return;
       try {
-        Module['_giraceu_frame']();
+        Module['_glweb_frame']();
       } catch (e) {
         if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
       }
@@ -370,7 +370,7 @@ mergeInto(LibraryManager.library, {
         GW.frameDrawn = false;
         var canvas = Module['canvas'];
         if (canvas) {
-          canvas.dispatchEvent(new CustomEvent('giraceu-frame', {bubbles: true, detail: Module}));
+          canvas.dispatchEvent(new CustomEvent('glweb-frame', {bubbles: true, detail: Module}));
         }
       }
     }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace giraceu::web {
+namespace glweb {
 
 constexpr int drawLights = 8;
 
@@ -72,7 +72,7 @@ struct GlyphVertex {
     float colour[4];
 };
 
-}  // namespace giraceu::web
+}  // namespace glweb
 
 extern "C" {
 
@@ -101,22 +101,21 @@ void gw_mesh_delete(int mesh);
 // Draws the shape, lit per vertex in the vertex shader. Of its DrawUniforms,
 // only the bytes [changedFrom, changedFrom + changedBytes) differ from the
 // last draw's, and only they are sent.
-void gw_mesh_draw(int mesh, const giraceu::web::DrawUniforms* uniforms, int changedFrom,
-                  int changedBytes);
+void gw_mesh_draw(int mesh, const glweb::DrawUniforms* uniforms, int changedFrom, int changedBytes);
 
 // One-byte-per-pixel coverage of every glyph, uploaded once.
 void gw_font_atlas(const unsigned char* pixels, int width, int height);
 // Glyphs as two triangles each.
-void gw_glyphs_draw(const giraceu::web::GlyphVertex* vertices, int vertexCount);
+void gw_glyphs_draw(const glweb::GlyphVertex* vertices, int vertexCount);
 // Shows the frame drawn since the last call.
 void gw_present();
 
 // Marks that a frame was drawn: once the pass of the loop is over, the page
-// hears of it (a "giraceu-frame" event on the canvas), so that what it shows
+// hears of it (a "glweb-frame" event on the canvas), so that what it shows
 // beside the frame follows the model.
 void gw_frame_drawn();
 
-// Runs giraceu_frame on every animation frame until stopped.
+// Runs glweb_frame on every animation frame until stopped.
 void gw_start_loop();
 void gw_stop_loop();
 }

@@ -3,11 +3,11 @@
 # same texts into a script that lets the page build them before the program runs:
 #   cmake -DOUTPUT=shaders.cpp -DOUTPUT_JS=shaders.js -DmeshVertex=FILE
 #         -DmeshFragment=FILE -DglyphVertex=FILE -DglyphFragment=FILE -P embed_shaders.cmake
-# Each name becomes giraceu::web::shaders::name (glweb/shaders.h); the script
-# sets giraceuShaders to the programs' [vertex, fragment] pairs (web/context.js).
+# Each name becomes glweb::shaders::name (glweb/shaders.h); the script
+# sets glwebShaders to the programs' [vertex, fragment] pairs (glweb/context.js).
 set(delimiter "glsl")
 set(text "// Generated from the shader files by glweb/tools/embed_shaders.cmake.\n")
-string(APPEND text "#include \"glweb/shaders.h\"\n\nnamespace giraceu::web::shaders {\n\n")
+string(APPEND text "#include \"glweb/shaders.h\"\n\nnamespace glweb::shaders {\n\n")
 foreach(name meshVertex meshFragment glyphVertex glyphFragment)
     if(NOT DEFINED ${name})
         message(FATAL_ERROR "no file given for ${name}")
@@ -19,7 +19,7 @@ foreach(name meshVertex meshFragment glyphVertex glyphFragment)
     endif()
     string(APPEND text "extern const char ${name}[] = R\"${delimiter}(${source})${delimiter}\";\n\n")
 endforeach()
-string(APPEND text "}  // namespace giraceu::web::shaders\n")
+string(APPEND text "}  // namespace glweb::shaders\n")
 file(WRITE "${OUTPUT}" "${text}")
 
 # A JavaScript string literal holding a file's text.
@@ -35,7 +35,7 @@ js_string("${meshFragment}" mesh_fragment)
 js_string("${glyphVertex}" glyph_vertex)
 js_string("${glyphFragment}" glyph_fragment)
 file(WRITE "${OUTPUT_JS}" "// Generated from the shader files by glweb/tools/embed_shaders.cmake.
-var giraceuShaders = [
+var glwebShaders = [
   [${mesh_vertex},
    ${mesh_fragment}],
   [${glyph_vertex},

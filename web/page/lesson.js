@@ -198,7 +198,7 @@
     }
 
     function pressKey(key) {
-        program._giraceu_key(key.charCodeAt(0));
+        program.glwebKey(key.charCodeAt(0));
     }
 
     // Presses the key that toggles a flag until the flag reads as wanted.
@@ -362,7 +362,7 @@
 
     // The program tells of every frame it draws, whichever program it is:
     // a restart brings a new one.
-    document.addEventListener('giraceu-frame', (event) => {
+    document.addEventListener('glweb-frame', (event) => {
         program = event.detail;
         update();
     });

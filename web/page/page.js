@@ -103,7 +103,7 @@
     }
 
     function pressKey(code) {
-        callProgram('_giraceu_key', code);
+        callProgram('glwebKey', code);
         describeState();
     }
 
@@ -129,14 +129,14 @@
     function sendPointer(event) {
         const point = framePoint(event.clientX, event.clientY);
         if (point !== null) {
-            callProgram('_giraceu_pointer', point[0], point[1]);
+            callProgram('glwebPointer', point[0], point[1]);
         }
     }
 
     // The frame's centre, where the turning rates are zero (the program halves
     // the size with integer division).
     function sendCentre() {
-        callProgram('_giraceu_pointer', Math.floor(canvas.width / 2),
+        callProgram('glwebPointer', Math.floor(canvas.width / 2),
                     Math.floor(canvas.height / 2));
     }
 
@@ -233,7 +233,7 @@
         target.addEventListener('lostpointercapture', onPointerEnd);
         target.addEventListener('contextmenu', (event) => event.preventDefault());
         target.addEventListener('webglcontextlost', onContextLost);
-        target.addEventListener('giraceu-start-failure', onStartFailure);
+        target.addEventListener('glweb-start-failure', onStartFailure);
     }
 
     function setCommandsEnabled(enabled) {
@@ -268,7 +268,7 @@
     // the canvas is collected: browsers keep only a few contexts alive.
     function releaseContext(old) {
         // The canvas's own attempt, never a new one on a canvas that got none.
-        const gl = typeof giraceuContext === 'function' ? giraceuContext(old) : null;
+        const gl = typeof glwebContext === 'function' ? glwebContext(old) : null;
         const lose = gl && gl.getExtension('WEBGL_lose_context');
         if (lose) {
             lose.loseContext();

@@ -9,8 +9,8 @@
 namespace giraceu {
 namespace {
 
-using web::changedSpan;
-using web::DrawUniforms;
+using glweb::changedSpan;
+using glweb::DrawUniforms;
 
 struct Case {
     const char* name;
@@ -29,14 +29,14 @@ TEST(ChangedSpan, CoversExactlyTheChangedVectors) {
     DrawUniforms block{};
     const int clipAt = offsetOf(block, block.clip);
     const int modelviewAt = offsetOf(block, block.modelview);
-    const int lastLightAt = offsetOf(block, block.lights[web::drawLights - 1].spot);
+    const int lastLightAt = offsetOf(block, block.lights[glweb::drawLights - 1].spot);
     const Case cases[] = {
         {"nothing", nullptr, nullptr, 0, 0},
         {"the first float", [](DrawUniforms& b) { return &b.clip[0]; }, nullptr, clipAt, 16},
         {"a vector's last float", [](DrawUniforms& b) { return &b.modelview[7]; }, nullptr,
          modelviewAt + 16, 16},
         {"the first and the last", [](DrawUniforms& b) { return &b.clip[1]; },
-         [](DrawUniforms& b) { return &b.lights[web::drawLights - 1].spot[3]; }, clipAt,
+         [](DrawUniforms& b) { return &b.lights[glweb::drawLights - 1].spot[3]; }, clipAt,
          lastLightAt + 16 - clipAt},
     };
     for (const Case& c : cases) {
@@ -47,7 +47,7 @@ TEST(ChangedSpan, CoversExactlyTheChangedVectors) {
                 *field(next) = 1.0f;
             }
         }
-        const web::ChangedSpan span = changedSpan(block, next, true);
+        const glweb::ChangedSpan span = changedSpan(block, next, true);
         EXPECT_EQ(span.from, c.from);
         EXPECT_EQ(span.bytes, c.bytes);
     }
@@ -55,7 +55,7 @@ TEST(ChangedSpan, CoversExactlyTheChangedVectors) {
 
 TEST(ChangedSpan, SendsTheWholeBlockFirst) {
     const DrawUniforms block{};
-    const web::ChangedSpan span = changedSpan(block, block, false);
+    const glweb::ChangedSpan span = changedSpan(block, block, false);
     EXPECT_EQ(span.from, 0);
     EXPECT_EQ(span.bytes, static_cast<int>(sizeof(DrawUniforms)));
 }

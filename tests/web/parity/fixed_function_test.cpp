@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/gl_window.h"
 #include "glweb/fixed_function.h"
+#include "tests/support/gl_window.h"
 
 namespace giraceu {
 namespace {
 
-using web::FixedFunction;
-using web::Mat4;
+using glweb::FixedFunction;
+using glweb::Mat4;
 
 constexpr float windowTolerance = 1.0e-3f;  // pixels
 constexpr float colourTolerance = 1.0f / 255.0f;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/gl_window.h"
 #include "glweb/bitmap_font.h"
+#include "tests/support/gl_window.h"
 
 namespace giraceu {
 namespace {
 
-using web::BitmapFont;
+using glweb::BitmapFont;
 
 constexpr int firstCode = 1;  // freeglut draws codes 1 to 255
 constexpr int lastCode = 255;
@@ -90,9 +90,10 @@ TEST_P(GlyphTables, EveryGlyphDrawsAsFreeglutDrawsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, GlyphTables,
-    testing::Values(NamedFont{"Fixed8x13", GLUT_BITMAP_8_BY_13, &web::font8x13},
-                    NamedFont{"Fixed9x15", GLUT_BITMAP_9_BY_15, &web::font9x15},
-                    NamedFont{"TimesRoman24", GLUT_BITMAP_TIMES_ROMAN_24, &web::fontTimesRoman24}),
+    testing::Values(NamedFont{"Fixed8x13", GLUT_BITMAP_8_BY_13, &glweb::font8x13},
+                    NamedFont{"Fixed9x15", GLUT_BITMAP_9_BY_15, &glweb::font9x15},
+                    NamedFont{"TimesRoman24", GLUT_BITMAP_TIMES_ROMAN_24,
+                              &glweb::fontTimesRoman24}),
     [](const testing::TestParamInfo<NamedFont>& info) { return std::string(info.param.name); });
 
 }  // namespace
