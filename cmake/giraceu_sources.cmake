@@ -8,7 +8,8 @@ set(GIRACEU_LOGIC_SOURCES
     simulation/clock.cpp
     simulation/navigation.cpp
     simulation/landmarks.cpp
-    app/keyboard_commands.cpp)
+    app/keyboard_commands.cpp
+    app/lesson_commands.cpp)
 
 # Everything that draws: the frame, the bodies, the screens and the projection.
 set(GIRACEU_RENDER_SOURCES
