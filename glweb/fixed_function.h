@@ -9,6 +9,9 @@
 
 namespace glweb {
 
+// The circle's ratio, for the library's angles in radians.
+constexpr double pi = 3.14159265358979323846;
+
 using Vec3 = std::array<float, 3>;
 using Vec4 = std::array<float, 4>;
 // Column-major, as OpenGL stores matrices: element (row r, column c) is m[c * 4 + r].

@@ -47,8 +47,6 @@ using glweb::context;
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 float clampUnit(float value) { return std::min(1.0f, std::max(0.0f, value)); }
 
 }  // namespace
@@ -137,7 +135,7 @@ void glRasterPos3f(GLfloat x, GLfloat y, GLfloat z) { context().pipeline.rasterP
 
 // As the SGI GLU computes it, in doubles, then handed over as floats.
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-    const double radians = fovy / 2.0 * pi / 180.0;
+    const double radians = fovy / 2.0 * glweb::pi / 180.0;
     const double deltaZ = zFar - zNear;
     const double sine = std::sin(radians);
     if (deltaZ == 0.0 || sine == 0.0 || aspect == 0.0) {

@@ -16,7 +16,6 @@ namespace glweb {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr unsigned restartIndex = 0xFFFFFFFFu;
 constexpr int glLines = 0x0001;
 constexpr int glLineStrip = 0x0003;
