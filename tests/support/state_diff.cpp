@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/unit/state_diff.h"
+#include "tests/support/state_diff.h"
 
 #include <sstream>
 
