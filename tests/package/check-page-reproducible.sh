@@ -10,8 +10,6 @@ set -euo pipefail
 source=$(readlink -f "$1")
 host_tools=$(readlink -f "$2")
 scratch=$3
-jobs=${GIRACEU_JOBS:-$(nproc)}
-toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 fail() {
     echo "FAIL: $*" >&2
@@ -21,22 +19,22 @@ fail() {
 rm -rf "$scratch"
 mkdir -p "$scratch/copy"
 scratch=$(readlink -f "$scratch")
-# The copy: every file git would take, as it stands in the working tree.
-(cd "$source" && git ls-files -z --cached --others --exclude-standard |
-    xargs -0 cp --parents -t "$scratch/copy")
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+# The copy: every file git would take, as it stands in the working tree (or,
+# from a source archive, every file but the build trees).
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+        xargs -0 cp --parents -t "$scratch/copy")
+    export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
+else
+    tar -C "$source" --exclude='./build*' --exclude=./dist -c . | tar -C "$scratch/copy" -x
+fi
 
 pages=()
 for build in first:"$source" second:"$scratch/copy"; do
     name=${build%%:*}
-    tree_source=${build#*:}
-    tree=$scratch/$name-tree
-    cmake -S "$tree_source" -B "$tree" -DCMAKE_TOOLCHAIN_FILE=$toolchain -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node -DGIRACEU_TESTS=OFF -DGIRACEU_WERROR=ON \
-        "-DGIRACEU_HOST_TOOLS_DIR=$host_tools" >"$scratch/$name.log" 2>&1 &&
-        cmake --build "$tree" --target giraceu_page -j "$jobs" >>"$scratch/$name.log" 2>&1 ||
-        { cat "$scratch/$name.log"; fail "the $name web build failed"; }
-    pages+=("$tree/giraceu.html")
+    page=$("$source/packaging/build-page.sh" "${build#*:}" "$host_tools" "$scratch/$name-tree") ||
+        fail "the $name web build failed"
+    pages+=("$page")
 done
 
 cmp "${pages[0]}" "${pages[1]}" ||
