@@ -103,11 +103,12 @@ done
 cat >"$out/LEIA-ME.txt" <<TEXT
 Giraceu $version — Modelo Copernicano
 
-Para usar na sala de aula, sem instalar nada: abra $name.html em qualquer
-navegador atual; não precisa de internet. A página pode ser copiada para um
-pendrive ou para uma pasta compartilhada e aberta em computadores, tablets e
-celulares. Ela mostra o modelo dos movimentos da Terra e, ao lado, a aula das
-estações do ano, com o plano de aula para o professor.
+Abra $name.html em qualquer navegador atual; não precisa de internet.
+
+A página funciona sem instalar nada: pode ser copiada para um pendrive ou
+para uma pasta compartilhada e aberta em computadores, tablets e celulares.
+Ela mostra o modelo dos movimentos da Terra e, ao lado, a aula das estações
+do ano, com o plano de aula para o professor.
 
 Os arquivos desta versão:
 
