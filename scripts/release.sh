@@ -67,20 +67,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One whole build of the release in a folder of its own, from an archive of the commit.
+# One whole build of the release in a folder of its own, from an archive of
+# the commit. Called in a condition, where `set -e` does not hold: every step
+# says when it fails.
 build() {
-    local dir=$work/$1 source
+    local dir=$work/$1 source page
     source=$dir/$name
-    mkdir -p "$source" "$dir/out"
-    git archive --format=tar --prefix="$name/" "$commit" | gzip -9 -n >"$dir/out/$name.tar.gz"
-    tar -xzf "$dir/out/$name.tar.gz" -C "$dir"
+    mkdir -p "$source" "$dir/out" || return 1
+    git archive --format=tar --prefix="$name/" "$commit" | gzip -9 -n >"$dir/out/$name.tar.gz" || return 1
+    tar -xzf "$dir/out/$name.tar.gz" -C "$dir" || return 1
     echo "Building the release in $dir"
     # The desktop tree whose native programs the web build runs.
     cmake -S "$source" -B "$dir/host" -DCMAKE_BUILD_TYPE=Release -DGIRACEU_TESTS=OFF >"$dir/host.log" 2>&1 ||
         { cat "$dir/host.log" >&2; return 1; }
-    page=$("$source/packaging/build-page.sh" "$source" "$dir/host" "$dir/web")
-    cp "$page" "$dir/out/$name.html"
-    "$source/packaging/build-package.sh" "$source" "$dir/package" "$dir/deb" "$page"
+    page=$("$source/packaging/build-page.sh" "$source" "$dir/host" "$dir/web") || return 1
+    cp "$page" "$dir/out/$name.html" || return 1
+    "$source/packaging/build-package.sh" "$source" "$dir/package" "$dir/deb" "$page" || return 1
     mv "$dir/deb/giraceu_${version}_amd64.deb" "$dir/out/"
 }
 
