@@ -18,6 +18,8 @@ packages=(
     python3-pil firefox-esr webkit2gtk-driver nodejs npm x11-xkb-utils
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
+    # Releases
+    git
 )
 case "${1:-}" in
     # The desktop tree configures its tests too, so their libraries' headers come along.

@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web edition as one HTML file that opens from the file system.
 
-    assemble.py IN_JS OUT_HTML
+    assemble.py IN_JS OUT_HTML [VERSION]
 
 IN_JS is the program compiled by Emscripten into one JavaScript file with its
-WebAssembly embedded. The page template, its style and its script (all beside
+WebAssembly embedded; VERSION, the program's (CMake's project version), is
+shown under the commands. The page template, its style and its script (all beside
 this file) and IN_JS are inlined into OUT_HTML, which then needs nothing else:
 no server, no network, no other file.
 """
 
+import html
 import os
 import re
 import sys
@@ -22,6 +24,7 @@ MODULE_SLOT = "/*@module@*/"
 SCRIPT_SLOT = "/*@script@*/"
 # The lesson's markup goes where this line stands in the template.
 LESSON_SLOT = "<!--@lesson@-->"
+VERSION_SLOT = "<!--@version@-->"
 
 # The lesson's parts, beside this file: the markup, its style (after the
 # page's) and its scripts (after the page's, the astronomy first).
@@ -61,13 +64,14 @@ def lesson_markup():
     return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text).rstrip("\n")
 
 
-def assemble(module_js):
+def assemble(module_js, version=""):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
         STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES)),
         MODULE_SLOT: inline_script(module_js),
         SCRIPT_SLOT: inline_script(joined(("page.js",) + LESSON_SCRIPTS)),
         LESSON_SLOT: lesson_markup(),
+        VERSION_SLOT: html.escape(version),
     }
     for slot, text in parts.items():
         if page.count(slot) != 1:
@@ -78,10 +82,10 @@ def assemble(module_js):
 
 
 def main(argv):
-    if len(argv) != 3:
-        sys.stderr.write("usage: assemble.py IN_JS OUT_HTML\n")
+    if len(argv) not in (3, 4):
+        sys.stderr.write("usage: assemble.py IN_JS OUT_HTML [VERSION]\n")
         return 2
-    page = assemble(read(argv[1]))
+    page = assemble(read(argv[1]), argv[3] if len(argv) == 4 else "")
     temporary = argv[2] + ".tmp"
     with open(temporary, "w", encoding="utf-8", newline="\n") as out:
         out.write(page)
