@@ -112,11 +112,12 @@ export function formatAzimuth(azimuth) {
     return tenths(shown / TENTHS_PER_DEGREE) + '°';
 }
 
-// The Sun's rising and setting: {kind, halfDay, rise, set}, kind 'day',
-// 'polar-day' or 'polar-night'. rise and set are {hourAngle, azimuth,
-// direction, text}: direction in words as "24,7° ao norte do leste" or
-// "no leste"; azimuth null and the text saying so at the poles; in polar day
-// and night both are null and text says why.
+// The Sun's rising and setting: {kind, halfDay, rise, set, text}, kind
+// 'day', 'polar-day' or 'polar-night' (as the day length has it). rise and
+// set are {hourAngle, azimuth, direction}, direction in words as
+// "24,7° ao norte do leste" or "no leste"; at the poles azimuth is null and
+// direction says there is none. In polar day and night rise and set are null
+// and text is "o Sol não se põe" or "o Sol não nasce".
 export function sunriseSunset(latitude, sunLatitude) {
     const half = halfDay(latitude, sunLatitude);
     if (half === 0 || half === DEGREES_PER_TURN / 2) {
