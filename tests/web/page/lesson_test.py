@@ -38,18 +38,18 @@ for (const key of arguments[0]) {
 STOP_AT_DAY = """
 window.stoppedAt = null;
 const day = arguments[0];
-document.addEventListener('giraceu-frame', function stop(event) {
+document.addEventListener('glweb-frame', function stop(event) {
     const state = event.detail.giraceuState();
     if (state.day === day) {
         document.dispatchEvent(new KeyboardEvent('keydown', {key: '?', bubbles: true}));
         window.stoppedAt = state.day;
-        document.removeEventListener('giraceu-frame', stop);
+        document.removeEventListener('glweb-frame', stop);
     }
 });
 """
 
 KEEP_STATE = """
-document.addEventListener('giraceu-frame', (e) => {
+document.addEventListener('glweb-frame', (e) => {
     window.lastProgramState = e.detail.giraceuState();
     window.lastLabels = e.detail.giraceuLabels();
 });
