@@ -34,7 +34,6 @@ export function setUpLesson(program) {
     const quarterCity = document.getElementById('quarter-city');
     const quarterBody = document.getElementById('quarter-rows');
     const quarterNote = document.getElementById('quarter-note');
-    const teacher = document.getElementById('teacher');
     const tableBody = document.getElementById('records');
     const copyStatus = document.getElementById('copy-status');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
@@ -355,23 +354,15 @@ export function setUpLesson(program) {
         }
     });
 
-    // The answer key prints on its own: the notes for the teacher and the
-    // answers, without the worksheet. The page is marked for that one print
-    // until the browser says it is done.
-    let teacherWasOpen = false;
-    function endAnswerKey() {
-        if (document.documentElement.classList.contains('answer-key')) {
-            document.documentElement.classList.remove('answer-key');
-            teacher.open = teacherWasOpen;
-        }
-    }
+    // The answer key prints on its own: the notes for the teacher (where its
+    // button is) and the answers, without the worksheet. The page is marked
+    // for that one print until the browser says it is done.
     document.getElementById('print-answers').addEventListener('click', () => {
-        teacherWasOpen = teacher.open;
-        teacher.open = true;
         document.documentElement.classList.add('answer-key');
         window.print();
     });
-    window.addEventListener('afterprint', endAnswerKey);
+    window.addEventListener('afterprint',
+        () => document.documentElement.classList.remove('answer-key'));
 
     // The lesson's buttons act on the model: usable exactly while it runs.
     program.on('ready', () => setActing(true));
