@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The city's sky, the noon stick and the second place, kept in step with the
+// frames the program draws: the drawing and the readouts from the program's
+// state through the astronomy's pure functions. Per frame only the Sun's
+// place and the moment's readouts change; the paths, the texts a screen
+// reader reads and the day's readouts change when the day, the city or the
+// second place does.
+import * as S from './seasons.js';
+import * as V from './sky_view.js';
+import * as Sky from './sky.js';
+import * as Light from './sunlight.js';
+import {parseLatitude} from './latitude.js';
+
+const DAYS_PER_TURN = 360n;
+const JUNE_SOLSTICE = 0;
+const DECEMBER_SOLSTICE = 180;
+const CENTIMETRES_PER_METRE = 100;
+// The day's path, sampled this many times from midnight to midnight.
+const PATH_SAMPLES = 120;
+// A pole is a latitude that rounds to ±90,0°.
+const POLE = 90;
+const FREE = 'free';
+const NO_PLACE = '';
+// The second place that the heat step takes when none is chosen, and the one
+// it takes when the class's city is that one.
+const HEAT_PLACES = ['Porto Alegre', 'Manaus'];
+
+const SIDES = {norte: 'ao norte', sul: 'ao sul', 'a pino': 'a pino'};
+const SHADOW_SIDES = {norte: 'para o norte', sul: 'para o sul'};
+const COMPASS = ['norte', 'nordeste', 'leste', 'sudeste', 'sul', 'sudoeste', 'oeste', 'noroeste'];
+
+function find(root, selector) {
+    return root.querySelector(selector);
+}
+
+function part(root, name) {
+    return root.querySelector('[data-part="' + name + '"]');
+}
+
+function setAttributes(element, attributes) {
+    for (const [name, value] of Object.entries(attributes)) {
+        if (element.getAttribute(name) !== value) {
+            element.setAttribute(name, value);
+        }
+    }
+}
+
+function setText(element, text) {
+    if (element.textContent !== text) {
+        element.textContent = text;
+    }
+}
+
+function setHidden(element, hidden) {
+    if (element.hidden !== hidden) {
+        element.hidden = hidden;
+    }
+}
+
+function percent(fraction) {
+    return Math.round(fraction * 100) + ' %';
+}
+
+function compass(azimuth) {
+    return COMPASS[Math.round((((azimuth % 360) + 360) % 360) / 45) % COMPASS.length];
+}
+
+function isPole(latitude) {
+    return Math.round(Math.abs(latitude) * 10) === POLE * 10;
+}
+
+// The day of the orb's turn that the model's day count stands for.
+function dayOfTurn(state) {
+    return Number(BigInt(state.day) % DAYS_PER_TURN);
+}
+
+// The Sun's hour angle at the marker's meridian, from the program's export.
+function hourAngle(state) {
+    return Number(state.hourAngle);
+}
+
+// Everything about one place's day that the page shows.
+function placeDay(latitude, sun) {
+    const height = S.noonHeight(latitude, sun);
+    return {
+        latitude: latitude,
+        height: height,
+        side: S.noonSide(latitude, sun),
+        minutes: S.dayLength(latitude, sun),
+        light: Light.noonLight(latitude, sun),
+        energy: Light.dayEnergy(latitude, sun),
+        path: Sky.dayPath(latitude, sun, PATH_SAMPLES),
+        horizon: Sky.riseSet(latitude, sun),
+        pole: isPole(latitude),
+    };
+}
+
+function noonSideText(day) {
+    if (day.pole) {
+        return 'sem lado: no polo, o horizonte não tem norte nem sul';
+    }
+    return SIDES[day.side];
+}
+
+function lengthText(day) {
+    const text = S.formatDuration(day.minutes);
+    if (day.horizon.kind === 'polar-day') {
+        return text + ': o Sol não se põe';
+    }
+    if (day.horizon.kind === 'polar-night') {
+        return text + ': o Sol não nasce';
+    }
+    return text;
+}
+
+function heightText(day) {
+    return day.height < 0 ? 'o Sol não nasce' : S.formatAngle(day.height);
+}
+
+// "o Sol nasce …, sobe até … ao meio-dia, …, e se põe …".
+function pathWords(day) {
+    if (day.horizon.kind === 'polar-night') {
+        return 'o Sol não nasce neste dia';
+    }
+    const noon = 'sobe até ' + S.formatAngle(day.height) + ' de altura ao meio-dia'
+        + (day.pole ? '' : day.side === 'a pino' ? ', a pino' : ', ' + SIDES[day.side]);
+    if (day.horizon.kind === 'polar-day') {
+        return 'o Sol não se põe neste dia e ' + noon;
+    }
+    return 'o Sol nasce ' + Sky.directionText(day.horizon.rise) + ', ' + noon
+        + ', e se põe ' + Sky.directionText(day.horizon.set);
+}
+
+export function createSky(lesson, chosenCity) {
+    const plan = find(lesson, '#sky-plan');
+    const drawing = find(lesson, '#sky-drawing');
+    const stickDrawing = find(lesson, '#stick-drawing');
+    drawing.innerHTML = V.skyElements().map(V.markup).join('');
+    stickDrawing.innerHTML = V.stickElements().map(V.markup).join('');
+    const title = find(lesson, '#sky-title');
+    const description = find(lesson, '#sky-description');
+    const stickDescription = find(lesson, '#stick-description');
+    const sun = part(drawing, 'sun');
+    const secondSelect = find(lesson, '#second-city');
+    const freeForm = find(lesson, '#free-latitude');
+    const freeInput = find(lesson, '#free-latitude-input');
+    const freeNote = find(lesson, '#free-latitude-note');
+    const secondReadouts = find(lesson, '#second-readouts');
+    const tropicNote = find(lesson, '#second-tropic-note');
+    const readouts = {};
+    for (const element of lesson.querySelectorAll('[data-readout]')) {
+        readouts[element.dataset.readout] = element;
+    }
+
+    // The last valid latitude typed, or null.
+    let freeLatitude = null;
+    // What the day's drawing and readouts were last made for.
+    let dayKey = null;
+    let referenceKey = null;
+    let night = null;
+    let lastState = null;
+
+    const freeOption = secondSelect.querySelector('option[value="' + FREE + '"]');
+    for (const city of S.CITIES) {
+        const option = document.createElement('option');
+        option.value = city.name;
+        option.textContent = city.name + ' (' + S.formatLatitude(city.latitude) + ')';
+        secondSelect.insertBefore(option, freeOption);
+    }
+
+    function show(name, text, value) {
+        const element = readouts[name];
+        setText(element, text);
+        if (element.dataset.value !== value) {
+            element.dataset.value = value;
+        }
+    }
+
+    // The second place: {name, latitude} or null.
+    function secondPlace() {
+        const chosen = secondSelect.value;
+        if (chosen === FREE) {
+            return freeLatitude === null ? null
+                : {name: S.formatLatitude(freeLatitude), latitude: freeLatitude};
+        }
+        return S.CITIES.find((city) => city.name === chosen) || null;
+    }
+
+    function drawReferences(latitude, tilt) {
+        const key = latitude + '|' + tilt;
+        if (key === referenceKey) {
+            return;
+        }
+        referenceKey = key;
+        for (const [name, sunLatitude] of [['june', tilt], ['equinox', 0], ['december', -tilt]]) {
+            const samples = Sky.dayPath(latitude, sunLatitude, PATH_SAMPLES);
+            setAttributes(part(drawing, name), {d: V.pathData(samples)});
+            const label = part(drawing, name + '-label');
+            const at = V.labelAttributes(samples);
+            setHidden(label, at === null);
+            if (at !== null) {
+                setAttributes(label, at);
+            }
+        }
+    }
+
+    function drawEnds(day) {
+        for (const end of ['rise', 'set']) {
+            const at = day.horizon.kind === 'day' ? V.pointAttributes(0, day.horizon[end]) : null;
+            setHidden(part(drawing, end), at === null);
+            if (at !== null) {
+                setAttributes(part(drawing, end), at);
+            }
+        }
+    }
+
+    function showHorizon(name, day, end) {
+        if (day.horizon.kind === 'day') {
+            show(name, Sky.directionText(day.horizon[end]), String(day.horizon[end]));
+        } else {
+            show(name, day.horizon.kind === 'polar-day' ? 'o Sol não se põe' : 'o Sol não nasce', '');
+        }
+    }
+
+    function shadowOf(latitude, sunLatitude) {
+        const shadow = Sky.noonShadow(latitude, sunLatitude);
+        return {metres: shadow.centimetres / CENTIMETRES_PER_METRE, side: shadow.side,
+            centimetres: shadow.centimetres};
+    }
+
+    function shadowWords(shadow) {
+        if (shadow.side === 'sem sombra') {
+            return 'sem sombra';
+        }
+        if (shadow.centimetres === null) {
+            return 'sem Sol ao meio-dia';
+        }
+        return Math.round(shadow.centimetres) + ' cm ' + SHADOW_SIDES[shadow.side];
+    }
+
+    function drawStick(city, sunLatitude, counterTurn, tilt) {
+        const shadow = shadowOf(city.latitude, sunLatitude);
+        // The other solstice: December's from June to the September equinox
+        // and from the March equinox on, June's between.
+        const p = ((counterTurn % 360) + 360) % 360;
+        const otherIsJune = p > 90 && p <= 270;
+        const other = shadowOf(city.latitude, otherIsJune ? tilt : -tilt);
+        const end = V.shadowEnd(shadow.metres, shadow.side);
+        setAttributes(part(stickDrawing, 'shadow'), {x2: end.x2});
+        setAttributes(part(stickDrawing, 'ray'), {x2: end.x2});
+        setAttributes(part(stickDrawing, 'faint-shadow'),
+            {x2: V.shadowEnd(other.metres, other.side).x2});
+        setText(stickDescription, 'Ao meio-dia, em ' + city.name + ', a vara de 1 m '
+            + (shadow.side === 'sem sombra' ? 'não tem sombra' : 'tem sombra de ' + shadowWords(shadow))
+            + (end.cut ? ' (desenhada só até a borda)' : '') + '; no solstício de '
+            + (otherIsJune ? 'junho' : 'dezembro') + ', ' + shadowWords(other) + '.');
+        if (shadow.side === 'sem sombra') {
+            show('shadow-length', '0 cm', '0');
+            show('shadow-side', 'sem sombra', 'sem sombra');
+        } else if (shadow.centimetres === null) {
+            show('shadow-length', '—', '');
+            show('shadow-side', 'sem Sol ao meio-dia', '');
+        } else {
+            show('shadow-length', Math.round(shadow.centimetres) + ' cm', String(shadow.centimetres));
+            show('shadow-side', SHADOW_SIDES[shadow.side], shadow.side);
+        }
+    }
+
+    function showZenithDays(city, tilt) {
+        const days = Sky.zenithTurns(city.latitude, tilt).map((turn) => S.dateOf(turn));
+        if (days.length === 0) {
+            show('zenith-days', 'nunca', '');
+            return;
+        }
+        show('zenith-days', days.map(S.formatDate).join(' e '), days.map(S.dateValue).join(' '));
+    }
+
+    function showSecond(place, day) {
+        setHidden(secondReadouts, place === null);
+        const tropic = place !== null && Math.abs(place.latitude) > 23.44
+            && Math.abs(place.latitude) <= 23.7;
+        setHidden(tropicNote, !tropic);
+        if (place === null) {
+            for (const name of ['second-place', 'second-noon-height', 'second-noon-side',
+                'second-day-length', 'second-noon-light', 'second-day-energy']) {
+                show(name, '—', '');
+            }
+            return;
+        }
+        show('second-place', place.name === S.formatLatitude(place.latitude) ? place.name
+            : place.name + ' (' + S.formatLatitude(place.latitude) + ')', String(place.latitude));
+        show('second-noon-height', heightText(day), String(day.height));
+        show('second-noon-side', day.height < 0 ? 'sem Sol ao meio-dia' : noonSideText(day),
+            day.pole ? '' : day.side);
+        show('second-day-length', lengthText(day), String(day.minutes));
+        show('second-noon-light', percent(day.light), String(day.light * 100));
+        show('second-day-energy', percent(day.energy), String(day.energy * 100));
+    }
+
+    // The day's drawing, readouts and texts, once per day, city or place.
+    function drawDay(state) {
+        const counterTurn = S.counterTurn(state);
+        const tilt = state.axialTilt;
+        const sunLatitude = S.declination(counterTurn, tilt);
+        const city = chosenCity();
+        const second = secondPlace();
+        const key = [state.day, counterTurn, tilt, city.name, second && second.latitude].join('|');
+        if (key === dayKey) {
+            return;
+        }
+        dayKey = key;
+        drawReferences(city.latitude, tilt);
+        const day = placeDay(city.latitude, sunLatitude);
+        setAttributes(part(drawing, 'day-path'), {d: V.pathData(day.path)});
+        drawEnds(day);
+        showHorizon('sunrise-direction', day, 'rise');
+        showHorizon('sunset-direction', day, 'set');
+        drawStick(city, sunLatitude, counterTurn, tilt);
+        showZenithDays(city, tilt);
+
+        const secondDay = second === null ? null : placeDay(second.latitude, sunLatitude);
+        setAttributes(part(drawing, 'second-path'), {d: secondDay ? V.pathData(secondDay.path) : ''});
+        showSecond(second, secondDay);
+
+        const date = S.formatDate(S.dateOf(dayOfTurn(state)));
+        setText(title, 'O céu da cidade: ' + city.name + ', ' + date);
+        let words = 'Em ' + city.name + ', ' + pathWords(day) + '.';
+        if (secondDay !== null) {
+            words += ' Tracejado, o caminho do Sol em ' + second.name + ': '
+                + pathWords(secondDay) + '.'
+                + (secondDay.pole ? ' No polo, o horizonte não tem norte, leste, sul nem oeste.'
+                    : '');
+        }
+        setText(description, words);
+    }
+
+    // The Sun now and the moment's readouts, every frame.
+    function drawMoment(state) {
+        const h = hourAngle(state);
+        if (!Number.isFinite(h)) {
+            return;
+        }
+        const city = chosenCity();
+        const sunLatitude = S.declination(S.counterTurn(state), state.axialTilt);
+        const now = Sky.sunPosition(city.latitude, sunLatitude, h);
+        const at = V.pointAttributes(now.altitude, now.azimuth);
+        setHidden(sun, at === null);
+        if (at !== null) {
+            setAttributes(sun, at);
+        }
+        const dark = now.altitude < 0;
+        if (dark !== night) {
+            night = dark;
+            plan.classList.toggle('night', dark);
+        }
+        show('hour', Sky.hourText(h), String(Sky.solarHours(h)));
+        show('sun-altitude', S.formatAngle(now.altitude), String(now.altitude));
+        show('sun-direction', Math.round(now.azimuth) % 360 + '°, ' + compass(now.azimuth)
+            + (dark ? ' (abaixo do horizonte)' : ''), String(now.azimuth));
+    }
+
+    function frame(state) {
+        if (state === null) {
+            return;
+        }
+        lastState = state;
+        drawDay(state);
+        drawMoment(state);
+    }
+
+    function redraw() {
+        dayKey = null;
+        if (lastState !== null) {
+            frame(lastState);
+        }
+    }
+
+    function chooseFree(event) {
+        event.preventDefault();
+        const parsed = parseLatitude(freeInput.value);
+        if (parsed.latitude === undefined) {
+            freeInput.setAttribute('aria-invalid', 'true');
+            freeNote.textContent = parsed.note;
+            return;
+        }
+        freeInput.removeAttribute('aria-invalid');
+        freeNote.textContent = '';
+        freeLatitude = parsed.latitude;
+        secondSelect.value = FREE;
+        redraw();
+    }
+
+    freeForm.addEventListener('submit', chooseFree);
+    secondSelect.addEventListener('change', () => {
+        if (secondSelect.value === FREE && freeLatitude === null) {
+            freeInput.focus();
+        }
+        redraw();
+    });
+
+    // The Roteiro's two steps, given the lesson's actions on the program.
+    function steps(act) {
+        return {
+            sky() {
+                act.showModel();
+                act.bothMotions();
+                act.jumpToDay(act.nextQuarter());
+            },
+            heat() {
+                act.showModel();
+                act.bothMotions();
+                const day = dayOfTurn(act.state());
+                act.jumpToDay(day < DECEMBER_SOLSTICE ? DECEMBER_SOLSTICE : JUNE_SOLSTICE);
+                if (secondPlace() === null) {
+                    const city = chosenCity();
+                    secondSelect.value = HEAT_PLACES[city.name === HEAT_PLACES[0] ? 1 : 0];
+                    redraw();
+                }
+            },
+        };
+    }
+
+    // The record table's column for the second place.
+    const recordColumn = {
+        title: 'Lugar comparado',
+        cell() {
+            const place = secondPlace();
+            return place === null ? '—' : place.name;
+        },
+    };
+
+    return {frame: frame, redraw: redraw, steps: steps, recordColumn: recordColumn};
+}
