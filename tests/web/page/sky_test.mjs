@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Sun in the city's sky (web/page/sky.js): where it rises and sets, the
+// noon shadow, the days without one, the hour, where it stands now, and the
+// plan it is drawn on.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import * as K from '../../../web/page/sky.js';
+import {CITIES, declination, formatAngle} from '../../../web/page/seasons.js';
+
+const TILT = 23.7; // the model's tilt; the page reads it from the program
+const JUNE = 0;
+const SEPTEMBER = 90;
+const DECEMBER = 180;
+const MARCH = 270;
+
+function latitudeOf(name) {
+    return CITIES.find((city) => city.name === name).latitude;
+}
+
+function shown(latitude, turn) {
+    const sun = declination(turn, TILT);
+    const day = K.sunriseSunset(latitude, sun);
+    return [day.rise ? day.rise.direction : day.text, day.set ? day.set.direction : day.text,
+        K.noonShadow(latitude, sun).text];
+}
+
+test('rising, setting and the noon shadow through the year', () => {
+    const polar = 'no polo, o horizonte não tem direções';
+    // [place, latitude, P, rises, sets, noon shadow of a 1 m stick].
+    const cases = [
+        ['Brasília', null, JUNE, '24,7° ao norte do leste', '24,7° ao norte do oeste',
+            '82 cm, para o sul'],
+        ['Brasília', null, SEPTEMBER, 'no leste', 'no oeste', '28 cm, para o sul'],
+        ['Brasília', null, DECEMBER, '24,7° ao sul do leste', '24,7° ao sul do oeste',
+            '14 cm, para o norte'],
+        ['Brasília', null, MARCH, 'no leste', 'no oeste', '28 cm, para o sul'],
+        ['Porto Alegre', null, JUNE, '27,7° ao norte do leste', '27,7° ao norte do oeste',
+            '136 cm, para o sul'],
+        ['Porto Alegre', null, DECEMBER, '27,7° ao sul do leste', '27,7° ao sul do oeste',
+            '11 cm, para o sul'],
+        ['Boa Vista', null, JUNE, '23,7° ao norte do leste', '23,7° ao norte do oeste',
+            '38 cm, para o sul'],
+        ['Boa Vista', null, DECEMBER, '23,7° ao sul do leste', '23,7° ao sul do oeste',
+            '50 cm, para o norte'],
+        ['equador', 0, SEPTEMBER, 'no leste', 'no oeste', 'sem sombra'],
+        ['equador', 0, DECEMBER, '23,7° ao sul do leste', '23,7° ao sul do oeste',
+            '44 cm, para o norte'],
+        ['trópico do modelo', TILT, JUNE, '26,0° ao norte do leste', '26,0° ao norte do oeste',
+            'sem sombra'],
+        ['norte polar', 70, JUNE, 'o Sol não se põe', 'o Sol não se põe', '105 cm, para o norte'],
+        ['norte polar', 70, DECEMBER, 'o Sol não nasce', 'o Sol não nasce', 'o Sol não nasce'],
+        ['sul polar', -70, DECEMBER, 'o Sol não se põe', 'o Sol não se põe', '105 cm, para o sul'],
+        ['polo Norte', 90, JUNE, 'o Sol não se põe', 'o Sol não se põe',
+            '228 cm (' + polar + ')'],
+        ['polo Norte', 90, SEPTEMBER, polar, polar, 'o Sol fica no horizonte'],
+        ['polo Sul', -90, JUNE, 'o Sol não nasce', 'o Sol não nasce', 'o Sol não nasce'],
+    ];
+    for (const [place, given, turn, ...expected] of cases) {
+        const latitude = given === null ? latitudeOf(place) : given;
+        assert.deepEqual(shown(latitude, turn), expected, `${place}, P = ${turn}`);
+    }
+});
+
+test('the rising and setting hour angles and azimuths', () => {
+    const day = K.sunriseSunset(latitudeOf('Brasília'), declination(JUNE, TILT));
+    assert.equal(day.kind, 'day');
+    assert.equal(day.rise.hourAngle, -day.set.hourAngle);
+    assert.equal(K.formatHour(day.rise.hourAngle), '06 h 29');
+    assert.equal(K.formatHour(day.set.hourAngle), '17 h 31');
+    assert.equal(K.formatAzimuth(day.rise.azimuth), '65,3°');
+    assert.equal(K.formatAzimuth(day.set.azimuth), '294,7°');
+    // On the horizon at both ends, by the altitude formula itself.
+    for (const end of [day.rise, day.set]) {
+        const at = K.sunPosition(latitudeOf('Brasília'), declination(JUNE, TILT), end.hourAngle);
+        assert.ok(Math.abs(at.altitude) < 1e-9);
+        assert.ok(Math.abs(at.azimuth - end.azimuth) < 1e-9);
+    }
+});
+
+test('the days without a shadow', () => {
+    // [latitude, dates]: two inside the model's tropics, one on them, none beyond.
+    const cases = [
+        [latitudeOf('Brasília'), '≈ 4 de novembro e ≈ 6 de fevereiro', '11-04 02-06'],
+        [latitudeOf('Manaus'), '≈ 30 de setembro e ≈ 12 de março', '09-30 03-12'],
+        [latitudeOf('Boa Vista'), '≈ 15 de setembro e ≈ 27 de março', '09-15 03-27'],
+        [0, '≈ 22 de setembro e ≈ 20 de março', '09-22 03-20'],
+        [latitudeOf('São Paulo'), '≈ 15 de dezembro e ≈ 27 de dezembro', '12-15 12-27'],
+        [-TILT, '≈ 21 de dezembro', '12-21'],
+        [TILT, '≈ 21 de junho', '06-21'],
+        [latitudeOf('Porto Alegre'), 'nunca', 'nunca'],
+        [-23.71, 'nunca', 'nunca'],
+        [90, 'nunca', 'nunca'],
+    ];
+    for (const [latitude, text, value] of cases) {
+        const days = K.zenithDays(latitude, TILT);
+        assert.deepEqual([days.text, days.value], [text, value], String(latitude));
+    }
+    // On those days the noon Sun is overhead and the stick has no shadow.
+    for (const turn of K.zenithDays(latitudeOf('Brasília'), TILT).turns) {
+        assert.equal(K.noonShadow(latitudeOf('Brasília'), declination(turn, TILT)).text,
+            'sem sombra');
+    }
+    // The program reports the tilt as a float: 23,7° is then just inside its
+    // tropics, and its two days fall on one date.
+    assert.equal(K.zenithDays(-23.7, Math.fround(TILT)).value, '12-21');
+    // The days follow the tilt the program reports.
+    assert.equal(K.zenithDays(-23.8, 24).value, '12-14 12-28');
+});
+
+test('the hour from the hour angle', () => {
+    // [H, shown, value]: noon at 0, an hour for every 15 degrees to the west,
+    // to the nearest minute, halves up.
+    const cases = [[0, '12 h 00', '12:00'], [35, '14 h 20', '14:20'], [-90, '06 h 00', '06:00'],
+        [90, '18 h 00', '18:00'], [180, '00 h 00', '00:00'], [-180, '00 h 00', '00:00'],
+        [179.99, '00 h 00', '00:00'], [-0.125, '12 h 00', '12:00'], [-0.126, '11 h 59', '11:59'],
+        [450, '18 h 00', '18:00']];
+    for (const [hourAngle, text, value] of cases) {
+        assert.deepEqual([K.formatHour(hourAngle), K.hourValue(hourAngle)], [text, value],
+            String(hourAngle));
+    }
+});
+
+test('where the Sun stands now', () => {
+    const brasilia = latitudeOf('Brasília');
+    // [latitude, Sun's latitude, H, altitude, azimuth, in words].
+    const cases = [
+        [brasilia, 0, 0, '74,2°', '0,0°', 'no norte'],
+        [brasilia, 0, -45, '42,9°', '74,8°', '15,2° ao norte do leste'],
+        [brasilia, 0, 45, '42,9°', '285,2°', '15,2° ao norte do oeste'],
+        [brasilia, -TILT, 0, '82,1°', '180,0°', 'no sul'],
+        [brasilia, TILT, 180, '−82,1°', '0,0°', 'no norte'],
+        [10, 10, 0, '90,0°', null, 'a pino'],
+        [0, 0, -45, '45,0°', '90,0°', 'no leste'],
+        [45, 0, -90, '0,0°', '90,0°', 'no leste'],
+        [-45, TILT, -60, '2,3°', '52,5°', '37,5° ao norte do leste'],
+        [90, TILT, 30, '23,7°', null, 'no polo, o horizonte não tem direções'],
+        [-90, 0, 30, '0,0°', null, 'no polo, o horizonte não tem direções'],
+    ];
+    for (const [latitude, sun, hourAngle, ...expected] of cases) {
+        const at = K.sunPosition(latitude, sun, hourAngle);
+        assert.deepEqual([formatAngle(at.altitude),
+            at.azimuth === null ? null : K.formatAzimuth(at.azimuth), at.direction], expected,
+            `${latitude}, ${sun}, ${hourAngle}`);
+    }
+});
+
+test('an azimuth in words', () => {
+    const cases = [[0, 'no norte'], [359.96, 'no norte'], [10, '10,0° a leste do norte'],
+        [350, '10,0° a oeste do norte'], [45, 'no nordeste'], [135, 'no sudeste'],
+        [225, 'no sudoeste'], [315, 'no noroeste'], [44.9, '44,9° a leste do norte'],
+        [45.1, '44,9° ao norte do leste'], [114.7, '24,7° ao sul do leste'],
+        [170, '10,0° a leste do sul'], [190, '10,0° a oeste do sul'],
+        [294.7, '24,7° ao norte do oeste'], [-90, 'no oeste']];
+    for (const [azimuth, words] of cases) {
+        assert.equal(K.formatDirection(azimuth), words, String(azimuth));
+    }
+});
+
+test('the day\'s path runs from rising to setting, highest at noon', () => {
+    const brasilia = latitudeOf('Brasília');
+    const sun = declination(DECEMBER, TILT);
+    const path = K.dayPath(brasilia, sun, 48);
+    const day = K.sunriseSunset(brasilia, sun);
+    assert.equal(path.length, 49);
+    assert.deepEqual([path[0].hourAngle, path[0].altitude, path[48].altitude],
+        [day.rise.hourAngle, 0, 0]);
+    assert.ok(Math.abs(path[0].azimuth - day.rise.azimuth) < 1e-9);
+    assert.equal(path[24].hourAngle, 0);
+    assert.ok(Math.abs(path[24].altitude - (90 - Math.abs(brasilia - sun))) < 1e-9);
+    assert.ok(path.slice(1, -1).every((point) => point.altitude > 0));
+    // Polar day goes round the whole sky; polar night has no path.
+    const polarDay = K.dayPath(70, declination(JUNE, TILT), 48);
+    assert.deepEqual([polarDay[0].hourAngle, polarDay[48].hourAngle], [-180, 180]);
+    assert.ok(polarDay.every((point) => point.altitude > 0));
+    assert.deepEqual(K.dayPath(70, declination(DECEMBER, TILT), 48), []);
+});
+
+test('the plan puts north up and east on the right: the morning Sun on the L side', () => {
+    const layout = {cx: 100, cy: 100, radius: 90};
+    const at = (name) => {
+        const {azimuth} = K.CARDINALS.find((cardinal) => cardinal.name === name);
+        return K.planPoint(0, azimuth, layout);
+    };
+    const near = (a, b) => Math.abs(a.x - b.x) < 1e-9 && Math.abs(a.y - b.y) < 1e-9;
+    assert.ok(near(at('N'), {x: 100, y: 10}));
+    assert.ok(near(at('L'), {x: 190, y: 100}));
+    assert.ok(near(at('S'), {x: 100, y: 190}));
+    assert.ok(near(at('O'), {x: 10, y: 100}));
+    assert.ok(near(K.planPoint(90, 123, layout), {x: 100, y: 100}));
+    assert.equal(K.planRadius(30, 90), 60);
+    assert.equal(K.planRadius(60, 90), 30);
+    // Below the horizon the Sun is drawn on its circle.
+    assert.equal(K.planRadius(-20, 90), 90);
+    // Brasília at every season: morning points on the L side, afternoon on the O side.
+    for (const turn of [JUNE, SEPTEMBER, DECEMBER]) {
+        for (const point of K.dayPath(latitudeOf('Brasília'), declination(turn, TILT), 12)) {
+            const {x} = K.planPoint(point.altitude, point.azimuth, layout);
+            if (point.hourAngle < -1e-9) {
+                assert.ok(x > at('N').x, `P = ${turn}, H = ${point.hourAngle}`);
+            } else if (point.hourAngle > 1e-9) {
+                assert.ok(x < at('N').x, `P = ${turn}, H = ${point.hourAngle}`);
+            }
+        }
+    }
+    // In June the noon Sun of Brasília is drawn toward N, in December toward S.
+    const noon = (turn) => K.sunPosition(latitudeOf('Brasília'), declination(turn, TILT), 0);
+    assert.ok(K.planPoint(noon(JUNE).altitude, noon(JUNE).azimuth, layout).y < 100);
+    assert.ok(K.planPoint(noon(DECEMBER).altitude, noon(DECEMBER).azimuth, layout).y > 100);
+});

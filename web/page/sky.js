@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Sun in a city's sky, from the city's latitude, the Sun's latitude (the
+// model's declination) and the Sun's hour angle at the city's meridian, and
+// the Portuguese wording of where it stands, rises and sets, of the noon
+// shadow and of the days without one. Angles in degrees; the hour angle is
+// positive to the west and 0 at local noon; azimuths run from north (0)
+// through east (90). No refraction, no Sun's disc: the Sun is a point.
+
+import {dateOfTurn, formatDate, dateValue} from './calendar.js';
+import {halfDay, noonHeight, noonSide} from './seasons.js';
+
+const RADIANS_PER_DEGREE = Math.PI / 180;
+const DEGREES_PER_TURN = 360;
+const DEGREES_PER_HOUR = 15;
+const MINUTES_PER_HOUR = 60;
+const MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
+const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
+const STICK_CENTIMETRES = 100; // the vertical stick whose shadow is measured
+const TENTHS_PER_DEGREE = 10;
+// Below this size the Sun's horizontal direction is lost in the arithmetic
+// (the Sun overhead).
+const NO_DIRECTION = 1e-12;
+
+export const POLE_NOTE = 'no polo, o horizonte não tem direções';
+export const NEVER_SETS = 'o Sol não se põe';
+export const NEVER_RISES = 'o Sol não nasce';
+
+const CARDINAL_WORDS = ['norte', 'leste', 'sul', 'oeste'];
+const TOWARD_WORDS = ['ao norte', 'a leste', 'ao sul', 'a oeste'];
+const INTERCARDINAL_WORDS = ['nordeste', 'sudeste', 'sudoeste', 'noroeste'];
+
+function sin(angle) {
+    return Math.sin(angle * RADIANS_PER_DEGREE);
+}
+
+function cos(angle) {
+    return Math.cos(angle * RADIANS_PER_DEGREE);
+}
+
+function degrees(radians) {
+    return radians / RADIANS_PER_DEGREE;
+}
+
+function withinTurn(angle) {
+    const reduced = angle % DEGREES_PER_TURN;
+    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
+}
+
+function roundedTenths(angle) {
+    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
+}
+
+function tenths(angle) {
+    return (roundedTenths(angle) / TENTHS_PER_DEGREE).toFixed(1).replace('.', ',');
+}
+
+function atPole(latitude) {
+    return Math.abs(latitude) === 90;
+}
+
+// The Sun's height above the horizon and its azimuth, finite everywhere; at a
+// pole the azimuth is counted from the meridian the hour angle is measured
+// from, which serves for drawing only.
+function horizontal(latitude, sunLatitude, hourAngle) {
+    const up = sin(latitude) * sin(sunLatitude) + cos(latitude) * cos(sunLatitude) * cos(hourAngle);
+    const north = sin(sunLatitude) * cos(latitude) -
+        cos(sunLatitude) * sin(latitude) * cos(hourAngle);
+    const east = -cos(sunLatitude) * sin(hourAngle);
+    const altitude = degrees(Math.asin(Math.max(-1, Math.min(1, up))));
+    const flat = Math.hypot(north, east) < NO_DIRECTION;
+    return {altitude, azimuth: flat ? 0 : withinTurn(degrees(Math.atan2(east, north))), flat};
+}
+
+// Where the Sun stands at the hour angle: {altitude, azimuth, direction}.
+// The azimuth is null where the horizon gives no direction (at the poles, or
+// with the Sun overhead to the shown tenth); direction is the azimuth in words.
+export function sunPosition(latitude, sunLatitude, hourAngle) {
+    const {altitude, azimuth, flat} = horizontal(latitude, sunLatitude, hourAngle);
+    if (atPole(latitude)) {
+        return {altitude, azimuth: null, direction: POLE_NOTE};
+    }
+    if (flat || roundedTenths(altitude) === 90 * TENTHS_PER_DEGREE) {
+        return {altitude, azimuth: null, direction: 'a pino'};
+    }
+    return {altitude, azimuth, direction: formatDirection(azimuth)};
+}
+
+// An azimuth in words, from the nearest cardinal point: "no leste",
+// "24,7° ao sul do leste", "10,0° a oeste do norte", "no nordeste".
+export function formatDirection(azimuth) {
+    const angle = withinTurn(azimuth);
+    // Halves go to the next cardinal point clockwise.
+    const nearest = Math.floor(angle / 90 + 0.5) % 4;
+    let offset = angle - nearest * 90;
+    if (offset > 180) {
+        offset -= DEGREES_PER_TURN;
+    }
+    if (roundedTenths(offset) === 0) {
+        return 'no ' + CARDINAL_WORDS[nearest];
+    }
+    if (roundedTenths(offset) === 45 * TENTHS_PER_DEGREE) {
+        return 'no ' + INTERCARDINAL_WORDS[offset > 0 ? nearest : (nearest + 3) % 4];
+    }
+    // Clockwise from north is toward the next cardinal point.
+    const toward = (nearest + (offset > 0 ? 1 : 3)) % 4;
+    return tenths(offset) + '° ' + TOWARD_WORDS[toward] + ' do ' + CARDINAL_WORDS[nearest];
+}
+
+// "65,3°": an azimuth as the panel's data shows it.
+export function formatAzimuth(azimuth) {
+    const shown = roundedTenths(withinTurn(azimuth)) % (DEGREES_PER_TURN * TENTHS_PER_DEGREE);
+    return tenths(shown / TENTHS_PER_DEGREE) + '°';
+}
+
+// The Sun's rising and setting: {kind, halfDay, rise, set}, kind 'day',
+// 'polar-day' or 'polar-night'. rise and set are {hourAngle, azimuth,
+// direction, text}: direction in words as "24,7° ao norte do leste" or
+// "no leste"; azimuth null and the text saying so at the poles; in polar day
+// and night both are null and text says why.
+export function sunriseSunset(latitude, sunLatitude) {
+    const half = halfDay(latitude, sunLatitude);
+    if (half === 0 || half === DEGREES_PER_TURN / 2) {
+        const kind = half === 0 ? 'polar-night' : 'polar-day';
+        return {kind, halfDay: half, rise: null, set: null,
+            text: kind === 'polar-day' ? NEVER_SETS : NEVER_RISES};
+    }
+    const ends = [-half, half].map((hourAngle) => {
+        if (atPole(latitude)) {
+            return {hourAngle, azimuth: null, direction: POLE_NOTE};
+        }
+        // The Sun's amplitude from the east (or west) point, toward the north
+        // when positive.
+        const ratio = Math.max(-1, Math.min(1, sin(sunLatitude) / cos(latitude)));
+        const amplitude = degrees(Math.asin(ratio));
+        const azimuth = hourAngle < 0 ? 90 - amplitude : 270 + amplitude;
+        return {hourAngle, azimuth, direction: formatDirection(azimuth)};
+    });
+    return {kind: 'day', halfDay: half, rise: ends[0], set: ends[1], text: ''};
+}
+
+// The day's path from rising to setting (the whole turn in polar day, none
+// in polar night), as count + 1 points {hourAngle, altitude, azimuth}
+// evenly spaced in hour angle, for drawing.
+export function dayPath(latitude, sunLatitude, count = 48) {
+    const half = halfDay(latitude, sunLatitude);
+    if (half === 0) {
+        return [];
+    }
+    const points = [];
+    for (let i = 0; i <= count; i += 1) {
+        // Symmetric about noon, exactly: noon at 0, the ends at ±half.
+        const hourAngle = half * ((2 * i - count) / count);
+        const {altitude, azimuth} = horizontal(latitude, sunLatitude, hourAngle);
+        // Rising and setting lie on the horizon, whatever the arithmetic says.
+        const onHorizon = half < DEGREES_PER_TURN / 2 && (i === 0 || i === count);
+        points.push({hourAngle, altitude: onHorizon ? 0 : altitude, azimuth});
+    }
+    return points;
+}
+
+// The noon shadow of a 1 m vertical stick: {length, side, text}, length in
+// centimetres (0 with the Sun overhead, null with the noon Sun on or below
+// the horizon), side 'norte', 'sul', 'nenhum' or 'polo' (where the shadow's
+// way has no name).
+export function noonShadow(latitude, sunLatitude) {
+    const height = noonHeight(latitude, sunLatitude);
+    if (roundedTenths(height) === 0) {
+        return {length: null, side: 'nenhum', text: 'o Sol fica no horizonte'};
+    }
+    if (height < 0) {
+        return {length: null, side: 'nenhum', text: NEVER_RISES};
+    }
+    const side = noonSide(latitude, sunLatitude);
+    if (side === 'a pino') {
+        return {length: 0, side: 'nenhum', text: 'sem sombra'};
+    }
+    const length = (STICK_CENTIMETRES * cos(height)) / sin(height);
+    if (side === 'polo') {
+        return {length, side: 'polo', text: formatCentimetres(length) + ' (' + POLE_NOTE + ')'};
+    }
+    // The shadow points away from the Sun.
+    const shadowSide = side === 'norte' ? 'sul' : 'norte';
+    return {length, side: shadowSide, text: formatCentimetres(length) + ', para o ' + shadowSide};
+}
+
+// "82 cm", whole centimetres, thousands apart: "1 432 cm".
+export function formatCentimetres(length) {
+    const digits = String(Math.round(length));
+    return digits.replace(/\B(?=(\d{3})+$)/g, '\u00a0') + ' cm';
+}
+
+// The solar time at the hour angle, to the nearest minute: {hours, minutes}.
+export function solarTime(hourAngle) {
+    const raw = Math.floor(NOON_MINUTES + (hourAngle * MINUTES_PER_HOUR) / DEGREES_PER_HOUR + 0.5);
+    const minutes = ((raw % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+    return {hours: Math.floor(minutes / MINUTES_PER_HOUR), minutes: minutes % MINUTES_PER_HOUR};
+}
+
+// "14 h 20".
+export function formatHour(hourAngle) {
+    const {hours, minutes} = solarTime(hourAngle);
+    return String(hours).padStart(2, '0') + ' h ' + String(minutes).padStart(2, '0');
+}
+
+// "14:20".
+export function hourValue(hourAngle) {
+    const {hours, minutes} = solarTime(hourAngle);
+    return String(hours).padStart(2, '0') + ':' + String(minutes).padStart(2, '0');
+}
+
+// The days of the orb's turn at which the noon Sun stands over the latitude,
+// with the model's axis tilted by tilt degrees: {turns, dates, text, value}.
+// turns are the orb's turns P (degrees from the June solstice, fractional),
+// dates their calendar dates (halves up), in the turn's order; one date at the
+// model's tropics, none beyond them ("nunca").
+export function zenithDays(latitude, tilt) {
+    const ratio = sin(latitude) / sin(tilt);
+    if (!(Math.abs(ratio) <= 1)) {
+        return {turns: [], dates: [], text: 'nunca', value: 'nunca'};
+    }
+    const first = degrees(Math.acos(ratio));
+    const turns = first === 0 ? [0] : [first, DEGREES_PER_TURN - first];
+    const dates = [];
+    for (const date of turns.map(dateOfTurn)) {
+        if (!dates.some((d) => dateValue(d) === dateValue(date))) {
+            dates.push(date);
+        }
+    }
+    return {turns, dates, text: dates.map(formatDate).join(' e '),
+        value: dates.map(dateValue).join(' ')};
+}
+
+// The drawing: a plan of the ground around the city seen from above, north
+// up and east on the right as on a map; the Sun at altitude h and azimuth A
+// is drawn at the distance (90 − h)/90 of the radius from the centre (the
+// zenith), toward A. A Sun below the horizon is drawn on the horizon's
+// circle, at its azimuth.
+export const CARDINALS = [
+    {name: 'N', azimuth: 0}, {name: 'L', azimuth: 90}, {name: 'S', azimuth: 180},
+    {name: 'O', azimuth: 270},
+];
+
+// The radius of the circle of altitude h (the marks at 30 and 60 degrees).
+export function planRadius(altitude, radius) {
+    return (radius * (90 - Math.max(0, Math.min(90, altitude)))) / 90;
+}
+
+// {x, y} in SVG units (y down) for a plan of centre (cx, cy) and radius.
+export function planPoint(altitude, azimuth, {cx, cy, radius}) {
+    const r = planRadius(altitude, radius);
+    return {x: cx + r * sin(azimuth), y: cy - r * cos(azimuth)};
+}
