@@ -11,23 +11,19 @@ import * as Sky from './sky.js';
 import * as Light from './sunlight.js';
 import {parseLatitude} from './latitude.js';
 
-const DAYS_PER_TURN = 360n;
+const DAYS_PER_TURN = 360;
 const JUNE_SOLSTICE = 0;
 const DECEMBER_SOLSTICE = 180;
 const CENTIMETRES_PER_METRE = 100;
-// The day's path, sampled this many times from midnight to midnight.
-const PATH_SAMPLES = 120;
-// A pole is a latitude that rounds to ±90,0°.
-const POLE = 90;
+// The day's path, sampled this many times from rising to setting.
+const PATH_SAMPLES = 96;
 const FREE = 'free';
 const NO_PLACE = '';
 // The second place that the heat step takes when none is chosen, and the one
 // it takes when the class's city is that one.
 const HEAT_PLACES = ['Porto Alegre', 'Manaus'];
 
-const SIDES = {norte: 'ao norte', sul: 'ao sul', 'a pino': 'a pino'};
 const SHADOW_SIDES = {norte: 'para o norte', sul: 'para o sul'};
-const COMPASS = ['norte', 'nordeste', 'leste', 'sudeste', 'sul', 'sudoeste', 'oeste', 'noroeste'];
 
 function find(root, selector) {
     return root.querySelector(selector);
@@ -57,21 +53,17 @@ function setHidden(element, hidden) {
     }
 }
 
-function percent(fraction) {
-    return Math.round(fraction * 100) + ' %';
-}
-
-function compass(azimuth) {
-    return COMPASS[Math.round((((azimuth % 360) + 360) % 360) / 45) % COMPASS.length];
-}
-
-function isPole(latitude) {
-    return Math.round(Math.abs(latitude) * 10) === POLE * 10;
+// SVG has no hidden property: its own visibility attribute hides a shape.
+function setShown(shape, shown) {
+    const visibility = shown ? 'visible' : 'hidden';
+    if (shape.getAttribute('visibility') !== visibility) {
+        shape.setAttribute('visibility', visibility);
+    }
 }
 
 // The day of the orb's turn that the model's day count stands for.
 function dayOfTurn(state) {
-    return Number(BigInt(state.day) % DAYS_PER_TURN);
+    return Number(BigInt(state.day) % BigInt(DAYS_PER_TURN));
 }
 
 // The Sun's hour angle at the marker's meridian, from the program's export.
@@ -81,36 +73,23 @@ function hourAngle(state) {
 
 // Everything about one place's day that the page shows.
 function placeDay(latitude, sun) {
-    const height = S.noonHeight(latitude, sun);
+    const side = S.noonSide(latitude, sun);
     return {
         latitude: latitude,
-        height: height,
-        side: S.noonSide(latitude, sun),
+        height: S.noonHeight(latitude, sun),
+        side: side,
         minutes: S.dayLength(latitude, sun),
         light: Light.noonLight(latitude, sun),
         energy: Light.dayEnergy(latitude, sun),
         path: Sky.dayPath(latitude, sun, PATH_SAMPLES),
-        horizon: Sky.riseSet(latitude, sun),
-        pole: isPole(latitude),
+        horizon: Sky.sunriseSunset(latitude, sun),
+        pole: side === 'polo',
     };
-}
-
-function noonSideText(day) {
-    if (day.pole) {
-        return 'sem lado: no polo, o horizonte não tem norte nem sul';
-    }
-    return SIDES[day.side];
 }
 
 function lengthText(day) {
     const text = S.formatDuration(day.minutes);
-    if (day.horizon.kind === 'polar-day') {
-        return text + ': o Sol não se põe';
-    }
-    if (day.horizon.kind === 'polar-night') {
-        return text + ': o Sol não nasce';
-    }
-    return text;
+    return day.horizon.kind === 'day' ? text : text + ': ' + day.horizon.text;
 }
 
 function heightText(day) {
@@ -120,15 +99,20 @@ function heightText(day) {
 // "o Sol nasce …, sobe até … ao meio-dia, …, e se põe …".
 function pathWords(day) {
     if (day.horizon.kind === 'polar-night') {
-        return 'o Sol não nasce neste dia';
+        return Sky.NEVER_RISES + ' neste dia';
     }
-    const noon = 'sobe até ' + S.formatAngle(day.height) + ' de altura ao meio-dia'
-        + (day.pole ? '' : day.side === 'a pino' ? ', a pino' : ', ' + SIDES[day.side]);
+    if (day.pole) {
+        return day.horizon.kind === 'polar-day'
+            ? Sky.NEVER_SETS + ': dá a volta no céu a ' + S.formatAngle(day.height) + ' de altura'
+            : 'o Sol dá a volta no céu rente ao horizonte';
+    }
+    const noon = 'sobe até ' + S.formatAngle(day.height) + ' de altura ao meio-dia, '
+        + S.formatNoonSide(day.side);
     if (day.horizon.kind === 'polar-day') {
-        return 'o Sol não se põe neste dia e ' + noon;
+        return Sky.NEVER_SETS + ' neste dia e ' + noon;
     }
-    return 'o Sol nasce ' + Sky.directionText(day.horizon.rise) + ', ' + noon
-        + ', e se põe ' + Sky.directionText(day.horizon.set);
+    return 'o Sol nasce ' + day.horizon.rise.direction + ', ' + noon
+        + ', e se põe ' + day.horizon.set.direction;
 }
 
 export function createSky(lesson, chosenCity) {
@@ -197,7 +181,7 @@ export function createSky(lesson, chosenCity) {
             setAttributes(part(drawing, name), {d: V.pathData(samples)});
             const label = part(drawing, name + '-label');
             const at = V.labelAttributes(samples);
-            setHidden(label, at === null);
+            setShown(label, at !== null);
             if (at !== null) {
                 setAttributes(label, at);
             }
@@ -206,8 +190,9 @@ export function createSky(lesson, chosenCity) {
 
     function drawEnds(day) {
         for (const end of ['rise', 'set']) {
-            const at = day.horizon.kind === 'day' ? V.pointAttributes(0, day.horizon[end]) : null;
-            setHidden(part(drawing, end), at === null);
+            const azimuth = day.horizon.kind === 'day' ? day.horizon[end].azimuth : null;
+            const at = azimuth === null ? null : V.pointAttributes(0, azimuth);
+            setShown(part(drawing, end), at !== null);
             if (at !== null) {
                 setAttributes(part(drawing, end), at);
             }
@@ -216,26 +201,17 @@ export function createSky(lesson, chosenCity) {
 
     function showHorizon(name, day, end) {
         if (day.horizon.kind === 'day') {
-            show(name, Sky.directionText(day.horizon[end]), String(day.horizon[end]));
+            const azimuth = day.horizon[end].azimuth;
+            show(name, day.horizon[end].direction, azimuth === null ? '' : String(azimuth));
         } else {
-            show(name, day.horizon.kind === 'polar-day' ? 'o Sol não se põe' : 'o Sol não nasce', '');
+            show(name, day.horizon.text, '');
         }
     }
 
     function shadowOf(latitude, sunLatitude) {
         const shadow = Sky.noonShadow(latitude, sunLatitude);
-        return {metres: shadow.centimetres / CENTIMETRES_PER_METRE, side: shadow.side,
-            centimetres: shadow.centimetres};
-    }
-
-    function shadowWords(shadow) {
-        if (shadow.side === 'sem sombra') {
-            return 'sem sombra';
-        }
-        if (shadow.centimetres === null) {
-            return 'sem Sol ao meio-dia';
-        }
-        return Math.round(shadow.centimetres) + ' cm ' + SHADOW_SIDES[shadow.side];
+        return Object.assign({metres: shadow.length === null ? NaN
+            : shadow.length / CENTIMETRES_PER_METRE}, shadow);
     }
 
     function drawStick(city, sunLatitude, counterTurn, tilt) {
@@ -246,40 +222,35 @@ export function createSky(lesson, chosenCity) {
         const otherIsJune = p > 90 && p <= 270;
         const other = shadowOf(city.latitude, otherIsJune ? tilt : -tilt);
         const end = V.shadowEnd(shadow.metres, shadow.side);
+        const none = shadow.length === 0;
         setAttributes(part(stickDrawing, 'shadow'), {x2: end.x2});
         setAttributes(part(stickDrawing, 'ray'), {x2: end.x2});
         setAttributes(part(stickDrawing, 'faint-shadow'),
             {x2: V.shadowEnd(other.metres, other.side).x2});
         setText(stickDescription, 'Ao meio-dia, em ' + city.name + ', a vara de 1 m '
-            + (shadow.side === 'sem sombra' ? 'não tem sombra' : 'tem sombra de ' + shadowWords(shadow))
+            + (none ? 'não tem sombra' : 'tem sombra de ' + shadow.text)
             + (end.cut ? ' (desenhada só até a borda)' : '') + '; no solstício de '
-            + (otherIsJune ? 'junho' : 'dezembro') + ', ' + shadowWords(other) + '.');
-        if (shadow.side === 'sem sombra') {
-            show('shadow-length', '0 cm', '0');
-            show('shadow-side', 'sem sombra', 'sem sombra');
-        } else if (shadow.centimetres === null) {
+            + (otherIsJune ? 'junho' : 'dezembro') + ', ' + other.text + '.');
+        if (shadow.length === null) {
             show('shadow-length', '—', '');
-            show('shadow-side', 'sem Sol ao meio-dia', '');
+            show('shadow-side', shadow.text, '');
         } else {
-            show('shadow-length', Math.round(shadow.centimetres) + ' cm', String(shadow.centimetres));
-            show('shadow-side', SHADOW_SIDES[shadow.side], shadow.side);
+            show('shadow-length', Sky.formatCentimetres(shadow.length), String(shadow.length));
+            show('shadow-side', none ? shadow.text : SHADOW_SIDES[shadow.side] || shadow.text,
+                none ? 'sem sombra' : shadow.side);
         }
     }
 
     function showZenithDays(city, tilt) {
-        const days = Sky.zenithTurns(city.latitude, tilt).map((turn) => S.dateOf(turn));
-        if (days.length === 0) {
-            show('zenith-days', 'nunca', '');
-            return;
-        }
-        show('zenith-days', days.map(S.formatDate).join(' e '), days.map(S.dateValue).join(' '));
+        const days = Sky.zenithDays(city.latitude, tilt);
+        show('zenith-days', days.text, days.value);
     }
 
-    function showSecond(place, day) {
+    function showSecond(place, day, tilt) {
         setHidden(secondReadouts, place === null);
-        const tropic = place !== null && Math.abs(place.latitude) > 23.44
-            && Math.abs(place.latitude) <= 23.7;
-        setHidden(tropicNote, !tropic);
+        const note = place === null ? '' : S.overheadOnlyInModelNote(place.latitude, tilt);
+        setText(tropicNote, note);
+        setHidden(tropicNote, note === '');
         if (place === null) {
             for (const name of ['second-place', 'second-noon-height', 'second-noon-side',
                 'second-day-length', 'second-noon-light', 'second-day-energy']) {
@@ -290,11 +261,11 @@ export function createSky(lesson, chosenCity) {
         show('second-place', place.name === S.formatLatitude(place.latitude) ? place.name
             : place.name + ' (' + S.formatLatitude(place.latitude) + ')', String(place.latitude));
         show('second-noon-height', heightText(day), String(day.height));
-        show('second-noon-side', day.height < 0 ? 'sem Sol ao meio-dia' : noonSideText(day),
-            day.pole ? '' : day.side);
+        show('second-noon-side', day.height < 0 ? Sky.NEVER_RISES : S.formatNoonSide(day.side),
+            day.side);
         show('second-day-length', lengthText(day), String(day.minutes));
-        show('second-noon-light', percent(day.light), String(day.light * 100));
-        show('second-day-energy', percent(day.energy), String(day.energy * 100));
+        show('second-noon-light', Light.formatPercent(day.light), String(day.light * 100));
+        show('second-day-energy', Light.formatPercent(day.energy), String(day.energy * 100));
     }
 
     // The day's drawing, readouts and texts, once per day, city or place.
@@ -320,9 +291,9 @@ export function createSky(lesson, chosenCity) {
 
         const secondDay = second === null ? null : placeDay(second.latitude, sunLatitude);
         setAttributes(part(drawing, 'second-path'), {d: secondDay ? V.pathData(secondDay.path) : ''});
-        showSecond(second, secondDay);
+        showSecond(second, secondDay, tilt);
 
-        const date = S.formatDate(S.dateOf(dayOfTurn(state)));
+        const date = S.formatDate(S.dateOfDay(state.day, DAYS_PER_TURN));
         setText(title, 'O céu da cidade: ' + city.name + ', ' + date);
         let words = 'Em ' + city.name + ', ' + pathWords(day) + '.';
         if (secondDay !== null) {
@@ -344,7 +315,7 @@ export function createSky(lesson, chosenCity) {
         const sunLatitude = S.declination(S.counterTurn(state), state.axialTilt);
         const now = Sky.sunPosition(city.latitude, sunLatitude, h);
         const at = V.pointAttributes(now.altitude, now.azimuth);
-        setHidden(sun, at === null);
+        setShown(sun, at !== null);
         if (at !== null) {
             setAttributes(sun, at);
         }
@@ -353,10 +324,11 @@ export function createSky(lesson, chosenCity) {
             night = dark;
             plan.classList.toggle('night', dark);
         }
-        show('hour', Sky.hourText(h), String(Sky.solarHours(h)));
+        show('hour', Sky.formatHour(h), Sky.hourValue(h));
         show('sun-altitude', S.formatAngle(now.altitude), String(now.altitude));
-        show('sun-direction', Math.round(now.azimuth) % 360 + '°, ' + compass(now.azimuth)
-            + (dark ? ' (abaixo do horizonte)' : ''), String(now.azimuth));
+        show('sun-direction', now.azimuth === null ? now.direction
+            : 'azimute ' + Sky.formatAzimuth(now.azimuth) + ' (' + now.direction + ')',
+            now.azimuth === null ? '' : String(now.azimuth));
     }
 
     function frame(state) {
@@ -378,14 +350,14 @@ export function createSky(lesson, chosenCity) {
     function chooseFree(event) {
         event.preventDefault();
         const parsed = parseLatitude(freeInput.value);
-        if (parsed.latitude === undefined) {
+        if (!parsed.ok) {
             freeInput.setAttribute('aria-invalid', 'true');
-            freeNote.textContent = parsed.note;
+            freeNote.textContent = parsed.message;
             return;
         }
         freeInput.removeAttribute('aria-invalid');
         freeNote.textContent = '';
-        freeLatitude = parsed.latitude;
+        freeLatitude = parsed.value;
         secondSelect.value = FREE;
         redraw();
     }

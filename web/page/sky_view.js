@@ -4,10 +4,11 @@
 // No DOM here. Altitudes and azimuths in degrees (azimuth from the north
 // through the east), lengths in metres.
 
-// The sky is a plan of the ground around the city, north up and east on the
-// right, as on a map: the edge is the horizon, the centre the zenith, and
-// the distance from the centre grows evenly as the altitude falls.
-export const SKY = {width: 240, height: 240, centre: 120, radius: 96};
+import {CARDINALS, planPoint as projected} from './sky.js';
+
+// The sky is sky.js's plan of the ground around the city, north up and east
+// on the right, as on a map: the edge is the horizon, the centre the zenith.
+export const SKY = {cx: 120, cy: 120, radius: 96};
 // The cardinal letters stand this far outside the horizon.
 const LETTER_GAP = 12;
 export const ALTITUDE_MARKS = [30, 60];
@@ -18,13 +19,6 @@ const RADIANS_PER_DEGREE = Math.PI / 180;
 // the left. A metre of stick or shadow is METRE units; a shadow longer than
 // the ground drawn is cut at its end.
 export const STICK = {width: 240, height: 120, foot: 120, ground: 100, metre: 50, reach: 112};
-
-export const CARDINALS = [
-    {letter: 'N', name: 'norte', azimuth: 0},
-    {letter: 'L', name: 'leste', azimuth: 90},
-    {letter: 'S', name: 'sul', azimuth: 180},
-    {letter: 'O', name: 'oeste', azimuth: 270},
-];
 
 function sin(degrees) {
     return Math.sin(degrees * RADIANS_PER_DEGREE);
@@ -40,10 +34,9 @@ export function unit(value) {
     return text === '-0.0' ? '0.0' : text;
 }
 
-// Where a point of the sky falls on the plan.
+// Where a point of the sky falls on the plan (on its edge, below the horizon).
 export function planPoint(altitude, azimuth, geometry = SKY) {
-    const r = (geometry.radius * (RIGHT_ANGLE - altitude)) / RIGHT_ANGLE;
-    return {x: geometry.centre + r * sin(azimuth), y: geometry.centre - r * cos(azimuth)};
+    return projected(altitude, azimuth, geometry);
 }
 
 function escape(text) {
@@ -74,38 +67,39 @@ export const REFERENCE_PATHS = [
 // What never changes: the sky, the altitude marks, the cardinal points, and
 // the elements that the day and the moment move, each with its data-part.
 export function skyElements(geometry = SKY) {
-    const c = unit(geometry.centre);
-    const parts = [el('circle', {class: 'sky-dome', cx: c, cy: c, r: unit(geometry.radius)})];
+    const c = unit(geometry.cx);
+    const cy = unit(geometry.cy);
+    const parts = [el('circle', {class: 'sky-dome', cx: c, cy: cy, r: unit(geometry.radius)})];
     for (const altitude of ALTITUDE_MARKS) {
         const r = (geometry.radius * (RIGHT_ANGLE - altitude)) / RIGHT_ANGLE;
-        parts.push(el('circle', {class: 'sky-mark', cx: c, cy: c, r: unit(r)}));
+        parts.push(el('circle', {class: 'sky-mark', cx: c, cy: cy, r: unit(r)}));
         // The mark's name on the line toward the north-east, clear of the letters.
         const at = planPoint(altitude, 45, geometry);
         parts.push(el('text', {class: 'sky-mark-label', x: unit(at.x + 2), y: unit(at.y - 2)}, [],
             altitude + '°'));
     }
-    parts.push(el('path', {class: 'sky-cross', d: 'M' + c + ' ' + unit(geometry.centre - 3)
-        + 'V' + unit(geometry.centre + 3) + 'M' + unit(geometry.centre - 3) + ' ' + c
-        + 'H' + unit(geometry.centre + 3)}));
+    parts.push(el('path', {class: 'sky-cross', d: 'M' + c + ' ' + unit(geometry.cy - 3)
+        + 'V' + unit(geometry.cy + 3) + 'M' + unit(geometry.cx - 3) + ' ' + unit(geometry.cy)
+        + 'H' + unit(geometry.cx + 3)}));
     for (const point of CARDINALS) {
         const r = geometry.radius + LETTER_GAP;
         parts.push(el('text', {
-            class: 'sky-letter', 'data-cardinal': point.letter,
-            x: unit(geometry.centre + r * sin(point.azimuth)),
-            y: unit(geometry.centre - r * cos(point.azimuth)),
-        }, [], point.letter));
+            class: 'sky-letter', 'data-cardinal': point.name,
+            x: unit(geometry.cx + r * sin(point.azimuth)),
+            y: unit(geometry.cy - r * cos(point.azimuth)),
+        }, [], point.name));
     }
     for (const path of REFERENCE_PATHS) {
         parts.push(el('path', {class: 'sky-path reference', 'data-part': path.part, d: ''}));
         parts.push(el('text', {class: 'sky-path-label', 'data-part': path.part + '-label',
-            x: c, y: c}, [], path.label));
+            x: c, y: cy}, [], path.label));
     }
     parts.push(el('path', {class: 'sky-path second', 'data-part': 'second-path', d: ''}));
     parts.push(el('path', {class: 'sky-path today', 'data-part': 'day-path', d: ''}));
     for (const end of ['rise', 'set']) {
-        parts.push(el('circle', {class: 'sky-end', 'data-part': end, cx: c, cy: c, r: '3'}));
+        parts.push(el('circle', {class: 'sky-end', 'data-part': end, cx: c, cy: cy, r: '3'}));
     }
-    parts.push(el('circle', {class: 'sky-sun', 'data-part': 'sun', cx: c, cy: c, r: '6'}));
+    parts.push(el('circle', {class: 'sky-sun', 'data-part': 'sun', cx: c, cy: cy, r: '6'}));
     return parts;
 }
 

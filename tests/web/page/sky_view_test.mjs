@@ -6,7 +6,7 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import * as V from '../../../web/page/sky_view.js';
 
-const {centre, radius} = V.SKY;
+const {cx: centre, radius} = V.SKY;
 
 function near(actual, expected, message) {
     assert.ok(Math.abs(actual - expected) < 1e-9, `${message}: ${actual} != ${expected}`);
