@@ -2,16 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the web edition as one HTML file that opens from the file system.
 
-    assemble.py IN_JS OUT_HTML
+    assemble.py [--esbuild PATH] IN_JS OUT_HTML
 
 IN_JS is the program compiled by Emscripten into one JavaScript file with its
 WebAssembly embedded. The page template, its style and its script (all beside
 this file) and IN_JS are inlined into OUT_HTML, which then needs nothing else:
-no server, no network, no other file.
+no server, no network, no other file. The page's script is its ES modules
+bundled by esbuild (PATH, by default the one on PATH) into one classic script.
 """
 
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,11 +25,15 @@ SCRIPT_SLOT = "/*@script@*/"
 # The lesson's markup goes where this line stands in the template.
 LESSON_SLOT = "<!--@lesson@-->"
 
-# The lesson's parts, beside this file: the markup, its style (after the
-# page's) and its scripts (after the page's, the astronomy first).
+# The lesson's parts, beside this file: the markup and its style (after the
+# page's); its scripts are modules that the page's entry imports.
 LESSON_MARKUP = "lesson.html"
 LESSON_STYLES = ("lesson.css",)
-LESSON_SCRIPTS = ("seasons.js", "lesson.js")
+# The modules' entry, and how it is bundled: run from this folder, esbuild
+# writes each module's path from here into the bundle, so the page's bytes do
+# not depend on where it is built.
+ENTRY = "main.js"
+BUNDLE_OPTIONS = ("--bundle", "--format=iife", "--charset=utf8", "--log-level=warning")
 
 # The city's sky and the second place: one fragment in parts, each opened by
 # a "<!--@part NAME@-->" line and put in where lesson.html has a
@@ -89,12 +95,21 @@ def lesson_markup():
     return text.rstrip("\n")
 
 
-def assemble(module_js):
+def bundle(esbuild):
+    """The page's modules as one classic script."""
+    result = subprocess.run([esbuild, ENTRY, *BUNDLE_OPTIONS], cwd=HERE, capture_output=True,
+                            text=True, encoding="utf-8")
+    if result.returncode != 0 or result.stderr:
+        raise RuntimeError("esbuild could not bundle the page's modules:\n" + result.stderr)
+    return result.stdout
+
+
+def assemble(module_js, esbuild="esbuild"):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
         STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES)),
         MODULE_SLOT: inline_script(module_js),
-        SCRIPT_SLOT: inline_script(joined(("page.js",) + LESSON_SCRIPTS)),
+        SCRIPT_SLOT: inline_script(bundle(esbuild)),
         LESSON_SLOT: lesson_markup(),
     }
     for slot, text in parts.items():
@@ -106,14 +121,18 @@ def assemble(module_js):
 
 
 def main(argv):
-    if len(argv) != 3:
-        sys.stderr.write("usage: assemble.py IN_JS OUT_HTML\n")
+    args = argv[1:]
+    esbuild = "esbuild"
+    if len(args) >= 2 and args[0] == "--esbuild":
+        esbuild, args = args[1], args[2:]
+    if len(args) != 2:
+        sys.stderr.write("usage: assemble.py [--esbuild PATH] IN_JS OUT_HTML\n")
         return 2
-    page = assemble(read(argv[1]))
-    temporary = argv[2] + ".tmp"
+    page = assemble(read(args[0]), esbuild)
+    temporary = args[1] + ".tmp"
     with open(temporary, "w", encoding="utf-8", newline="\n") as out:
         out.write(page)
-    os.replace(temporary, argv[2])
+    os.replace(temporary, args[1])
     return 0
 
 

@@ -2,29 +2,22 @@
 // The lesson around the frame: the panel of the seasons, kept in step with
 // every frame the program draws; the jumps, the views and the names over the
 // canvas; the guided steps and the table of records. Every number comes from
-// the program's state through its exports; the astronomy is seasons.js's.
-(function () {
-    'use strict';
+// the program's state; the reading of a state is lesson_reading.js's.
+import * as S from './seasons.js';
+import {keyCode} from './keys.js';
+import {RECORD_COLUMNS, nextQuarter, reading, readouts, recordRow, seasonNews}
+    from './lesson_reading.js';
 
-    const S = window.GiraceuSeasons;
+const SIDE_VIEW = 0;
+const TOP_VIEW = 1;
+const DECEMBER_SOLSTICE = 180;
+// Speed presses that take a stopped clock back to one degree per tick.
+const PRESSES_TO_SPEED_ONE = 2;
 
-    const KEY = {
-        toggleEarth: 't', toggleAxis: 'e', toggleMarker: 'b', toggleOrbit: 'f',
-        togglePrecession: 'g', faster: '>',
-    };
-    const SIDE_VIEW = 0;
-    const TOP_VIEW = 1;
-    const DAYS_PER_TURN = 360n;
-    const DAYS_PER_QUARTER = 90n;
-    const DECEMBER_SOLSTICE = 180;
-    // Speed presses that take a stopped clock back to one degree per tick.
-    const PRESSES_TO_SPEED_ONE = 2;
+const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'N']];
 
-    const ARTICLES = {inverno: 'o inverno', primavera: 'a primavera', 'verão': 'o verão',
-        outono: 'o outono'};
-    const SIDES = {norte: 'ao norte', sul: 'ao sul', 'a pino': 'a pino'};
-    const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'N']];
-
+// program: the adapter (program.js) that owns the running program.
+export function setUpLesson(program) {
     const lesson = document.getElementById('lesson');
     const citySelect = document.getElementById('city');
     const namesButton = document.getElementById('names');
@@ -34,15 +27,15 @@
     const tableBody = document.getElementById('records');
     const copyStatus = document.getElementById('copy-status');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
-    const readouts = {};
+    const readoutElements = {};
     for (const element of lesson.querySelectorAll('[data-readout]')) {
-        readouts[element.dataset.readout] = element;
+        readoutElements[element.dataset.readout] = element;
     }
 
-    // The module that drew the last frame; its exports do nothing once it ended.
-    let program = null;
-    // What the panel last announced, so that only a change is spoken.
-    let lastSeasonKey = null;
+    // The state the program reported with its last frame, and the reading
+    // the panel last showed; null while no program runs.
+    let shownState = null;
+    let shownReading = null;
     let labelLayer = null;
     const labelElements = {};
 
@@ -58,41 +51,8 @@
         return S.CITIES.find((city) => city.name === citySelect.value) || S.CITIES[0];
     }
 
-    function state() {
-        return program === null ? null : program.giraceuState();
-    }
-
-    // Everything the panel shows for one state of the program.
-    function reading(current) {
-        const p = S.counterTurn(current);
-        const moving = Boolean(current.precessionMotion);
-        const sun = S.declination(p, current.axialTilt);
-        const seasons = S.seasons(p);
-        const date = S.dateOf(p);
-        const city = chosenCity();
-        const height = S.noonHeight(city.latitude, sun);
-        const side = S.noonSide(city.latitude, sun);
-        const minutes = S.dayLength(city.latitude, sun);
-        return {
-            day: current.day,
-            moving: moving,
-            date: moving ? S.formatDate(date) : '—',
-            dateValue: moving ? S.dateValue(date) : '',
-            sun: sun,
-            south: seasons.south,
-            north: seasons.north,
-            // With the seasons stopped no day is a quarter point.
-            quarter: moving ? S.quarterPoint(p) : '',
-            city: city,
-            height: height,
-            side: side,
-            minutes: minutes,
-            citySeason: city.latitude >= 0 ? seasons.north : seasons.south,
-        };
-    }
-
     function show(name, text, value) {
-        const element = readouts[name];
+        const element = readoutElements[name];
         if (element.textContent !== text) {
             element.textContent = text;
         }
@@ -101,42 +61,23 @@
         }
     }
 
-    function announce(r) {
-        const key = r.south + '|' + r.quarter;
-        const seasonChanged = lastSeasonKey !== null && lastSeasonKey.split('|')[0] !== r.south;
-        const quarterReached = r.quarter !== '' && lastSeasonKey !== key;
-        if (lastSeasonKey !== null && (seasonChanged || quarterReached)) {
-            const seasons = ARTICLES[r.south] + ' no Sul e ' + ARTICLES[r.north] + ' no Norte';
-            news.textContent = r.quarter !== ''
-                ? r.quarter[0].toUpperCase() + r.quarter.slice(1) + ': começa ' + seasons + '.'
-                : 'Agora é ' + r.south + ' no Sul e ' + r.north + ' no Norte.';
-        }
-        lastSeasonKey = key;
-    }
-
     function showReading(r) {
-        show('day', r.day, r.day);
-        show('date', r.date, r.dateValue);
-        show('declination', S.formatLatitude(r.sun), String(r.sun));
-        show('season-south', r.south + ' no Sul', r.south);
-        show('season-north', r.north + ' no Norte', r.north);
-        show('quarter', r.quarter === '' ? '—' : r.quarter, r.quarter);
-        show('noon-height', S.formatAngle(r.height), String(r.height));
-        show('noon-side', SIDES[r.side], r.side);
-        show('day-length', S.formatDuration(r.minutes), String(r.minutes));
+        for (const [name, [text, value]] of Object.entries(readouts(r))) {
+            show(name, text, value);
+        }
         if (stoppedNote.hidden !== r.moving) {
             stoppedNote.hidden = r.moving;
         }
-        stoppedLatitude.textContent = S.formatLatitude(r.sun);
-        announce(r);
-    }
-
-    function canvas() {
-        return document.getElementById('frame');
+        stoppedLatitude.textContent = r.sunText;
+        const said = seasonNews(shownReading, r);
+        if (said !== '') {
+            news.textContent = said;
+        }
+        shownReading = r;
     }
 
     function ensureLabelLayer() {
-        const frame = canvas();
+        const frame = program.canvas;
         if (labelLayer === null) {
             labelLayer = document.createElement('div');
             labelLayer.className = 'body-labels';
@@ -152,7 +93,7 @@
                 labelLayer.appendChild(label);
             }
         }
-        if (frame && labelLayer.parentElement !== frame.parentElement) {
+        if (labelLayer.parentElement !== frame.parentElement) {
             frame.parentElement.appendChild(labelLayer);
         }
         return frame;
@@ -161,18 +102,18 @@
     // Each name at the point where the frame draws its body: the program
     // projects it with the frame's camera and perspective, in window pixels;
     // the canvas shows the window scaled.
-    function placeLabels(current) {
+    function placeLabels() {
         const frame = ensureLabelLayer();
         const on = namesButton.getAttribute('aria-pressed') === 'true';
-        labelLayer.hidden = !on || current === null;
-        if (labelLayer.hidden || !frame) {
+        labelLayer.hidden = !on || shownState === null;
+        if (labelLayer.hidden) {
             return;
         }
-        const points = program.giraceuLabels();
+        const points = program.labels();
         const box = frame.getBoundingClientRect();
         const parent = frame.parentElement.getBoundingClientRect();
-        const scaleX = box.width / current.windowWidth;
-        const scaleY = box.height / current.windowHeight;
+        const scaleX = box.width / shownState.windowWidth;
+        const scaleY = box.height / shownState.windowHeight;
         const left = box.left - parent.left - frame.parentElement.clientLeft;
         const top = box.top - parent.top - frame.parentElement.clientTop;
         for (const [name] of LABELS) {
@@ -188,95 +129,87 @@
         }
     }
 
-    function update() {
-        const current = state();
-        if (current === null) {
-            return;
-        }
-        showReading(reading(current));
-        placeLabels(current);
+    function onFrame(state) {
+        shownState = state;
+        showReading(reading(state, chosenCity()));
+        placeLabels();
     }
 
-    function pressKey(key) {
-        program._giraceu_key(key.charCodeAt(0));
+    function press(command) {
+        program.key(keyCode(command));
     }
 
     // Presses the key that toggles a flag until the flag reads as wanted.
-    function setFlag(flag, key, on) {
-        const current = state();
+    function setFlag(flag, command, on) {
+        const current = program.state();
         if (current !== null && Boolean(current[flag]) !== on) {
-            pressKey(key);
+            press(command);
         }
     }
 
-    // The next of the four quarter points, by the day count.
-    function nextQuarter() {
-        const current = state();
-        const dayOfTurn = BigInt(current.day) % DAYS_PER_TURN;
-        return Number(((dayOfTurn / DAYS_PER_QUARTER + 1n) * DAYS_PER_QUARTER) % DAYS_PER_TURN);
+    function jumpToNextQuarter() {
+        const current = program.state();
+        if (current !== null) {
+            program.jumpToDay(nextQuarter(current.day));
+        }
     }
 
     function bothMotions() {
-        setFlag('orbitMotion', KEY.toggleOrbit, true);
-        setFlag('precessionMotion', KEY.togglePrecession, true);
+        setFlag('orbitMotion', 'orbitMotion', true);
+        setFlag('precessionMotion', 'precessionMotion', true);
     }
 
     const STEPS = {
         day() {
-            program._giraceu_show_model();
-            setFlag('showEarth', KEY.toggleEarth, true);
-            setFlag('showAxis', KEY.toggleAxis, true);
-            setFlag('showMarker', KEY.toggleMarker, true);
-            program._giraceu_set_view(SIDE_VIEW);
-            if (state().speed === 0) {
+            program.showModel();
+            setFlag('showEarth', 'earth', true);
+            setFlag('showAxis', 'axis', true);
+            setFlag('showMarker', 'marker', true);
+            program.setView(SIDE_VIEW);
+            const current = program.state();
+            if (current !== null && current.speed === 0) {
                 for (let i = 0; i < PRESSES_TO_SPEED_ONE; ++i) {
-                    pressKey(KEY.faster);
+                    press('faster');
                 }
             }
         },
         year() {
-            program._giraceu_show_model();
+            program.showModel();
             bothMotions();
-            program._giraceu_jump_to_day(nextQuarter());
+            jumpToNextQuarter();
         },
         city() {
-            program._giraceu_show_model();
+            program.showModel();
             bothMotions();
-            program._giraceu_jump_to_day(nextQuarter());
-            addRecord();
+            jumpToNextQuarter();
+            addRecord(program.state());
         },
         'no-precession'() {
-            program._giraceu_show_model();
-            setFlag('orbitMotion', KEY.toggleOrbit, true);
-            setFlag('precessionMotion', KEY.togglePrecession, false);
-            program._giraceu_jump_to_day(DECEMBER_SOLSTICE);
+            program.showModel();
+            setFlag('orbitMotion', 'orbitMotion', true);
+            setFlag('precessionMotion', 'precessionMotion', false);
+            program.jumpToDay(DECEMBER_SOLSTICE);
         },
         'precession-only'() {
-            program._giraceu_show_model();
-            setFlag('orbitMotion', KEY.toggleOrbit, false);
-            setFlag('precessionMotion', KEY.togglePrecession, true);
-            program._giraceu_set_view(TOP_VIEW);
-            program._giraceu_jump_to_day(nextQuarter());
+            program.showModel();
+            setFlag('orbitMotion', 'orbitMotion', false);
+            setFlag('precessionMotion', 'precessionMotion', true);
+            program.setView(TOP_VIEW);
+            jumpToNextQuarter();
         },
         distance() {
-            program._giraceu_show_model();
+            program.showModel();
             bothMotions();
-            program._giraceu_set_view(TOP_VIEW);
+            program.setView(TOP_VIEW);
         },
     };
 
-    const COLUMNS = ['Dia', 'Data', 'Sol a pino em', 'Cidade', 'Altura do Sol ao meio-dia', 'Lado',
-        'Duração do dia', 'Estação na cidade'];
-
-    function addRecord() {
-        const current = state();
-        if (current === null) {
+    function addRecord(state) {
+        if (state === null) {
             return;
         }
-        const r = reading(current);
         const row = document.createElement('tr');
-        for (const text of [r.day, r.date, S.formatLatitude(r.sun), r.city.name,
-            S.formatAngle(r.height), SIDES[r.side], S.formatDuration(r.minutes), r.citySeason]) {
+        for (const text of recordRow(reading(state, chosenCity()))) {
             const cell = document.createElement('td');
             cell.textContent = text;
             row.appendChild(cell);
@@ -286,7 +219,7 @@
     }
 
     function tableText() {
-        const lines = [COLUMNS.join('\t')];
+        const lines = [RECORD_COLUMNS.join('\t')];
         for (const row of tableBody.rows) {
             lines.push(Array.from(row.cells, (cell) => cell.textContent).join('\t'));
         }
@@ -326,56 +259,56 @@
     // command buttons do.
     function acting(action) {
         return function (event) {
-            if (program === null || state() === null) {
+            if (!program.running) {
                 return;
             }
-            if (event.detail > 0 && canvas()) {
-                canvas().focus({preventScroll: true});
+            if (event.detail > 0) {
+                program.canvas.focus({preventScroll: true});
             }
             action(event);
-            update();
         };
+    }
+
+    function setActing(enabled) {
+        for (const button of actingButtons) {
+            button.disabled = !enabled;
+        }
     }
 
     for (const button of lesson.querySelectorAll('button[data-jump]')) {
         button.addEventListener('click', acting(() =>
-            program._giraceu_jump_to_day(Number(button.dataset.jump))));
+            program.jumpToDay(Number(button.dataset.jump))));
     }
     for (const button of lesson.querySelectorAll('button[data-view]')) {
         button.addEventListener('click', acting(() =>
-            program._giraceu_set_view(Number(button.dataset.view))));
+            program.setView(Number(button.dataset.view))));
     }
     for (const step of lesson.querySelectorAll('[data-step]')) {
         step.querySelector('button.show').addEventListener('click',
             acting(() => STEPS[step.dataset.step]()));
     }
-    document.getElementById('record-row').addEventListener('click', acting(addRecord));
+    document.getElementById('record-row').addEventListener('click',
+        acting(() => addRecord(program.state())));
     document.getElementById('copy-table').addEventListener('click', copyTable);
     namesButton.addEventListener('click', () => {
         const on = namesButton.getAttribute('aria-pressed') !== 'true';
         namesButton.setAttribute('aria-pressed', String(on));
-        if (program !== null) {
-            placeLabels(state());
+        placeLabels();
+    });
+    citySelect.addEventListener('change', () => {
+        if (shownState !== null) {
+            showReading(reading(shownState, chosenCity()));
         }
     });
-    citySelect.addEventListener('change', update);
 
-    // The program tells of every frame it draws, whichever program it is:
-    // a restart brings a new one.
-    document.addEventListener('giraceu-frame', (event) => {
-        program = event.detail;
-        update();
-    });
-
-    // The lesson's buttons act on the model: usable exactly when the commands are.
-    const command = document.querySelector('#commands button');
-    if (command) {
-        const follow = () => {
-            for (const button of actingButtons) {
-                button.disabled = command.disabled;
-            }
-        };
-        new MutationObserver(follow).observe(command, {attributes: true, attributeFilter: ['disabled']});
-        follow();
-    }
-})();
+    // The lesson's buttons act on the model: usable exactly while it runs.
+    program.on('ready', () => setActing(true));
+    program.on('frame', onFrame);
+    const stop = () => {
+        setActing(false);
+        shownState = null;
+    };
+    program.on('ended', stop);
+    program.on('unavailable', stop);
+    setActing(false);
+}

@@ -7,7 +7,7 @@
 // through east (90). No refraction, no Sun's disc: the Sun is a point.
 
 import {dateOfTurn, formatDate, dateValue} from './calendar.js';
-import {halfDay, noonHeight, noonSide} from './seasons.js';
+import {formatAngle, formatNoonSide, halfDay, noonHeight, noonSide} from './seasons.js';
 
 const RADIANS_PER_DEGREE = Math.PI / 180;
 const DEGREES_PER_TURN = 360;
@@ -112,11 +112,12 @@ export function formatAzimuth(azimuth) {
     return tenths(shown / TENTHS_PER_DEGREE) + '°';
 }
 
-// The Sun's rising and setting: {kind, halfDay, rise, set}, kind 'day',
-// 'polar-day' or 'polar-night'. rise and set are {hourAngle, azimuth,
-// direction, text}: direction in words as "24,7° ao norte do leste" or
-// "no leste"; azimuth null and the text saying so at the poles; in polar day
-// and night both are null and text says why.
+// The Sun's rising and setting: {kind, halfDay, rise, set, text}, kind
+// 'day', 'polar-day' or 'polar-night' (as the day length has it). rise and
+// set are {hourAngle, azimuth, direction}, direction in words as
+// "24,7° ao norte do leste" or "no leste"; at the poles azimuth is null and
+// direction says there is none. In polar day and night rise and set are null
+// and text is "o Sol não se põe" or "o Sol não nasce".
 export function sunriseSunset(latitude, sunLatitude) {
     const half = halfDay(latitude, sunLatitude);
     if (half === 0 || half === DEGREES_PER_TURN / 2) {
@@ -228,6 +229,41 @@ export function zenithDays(latitude, tilt) {
     }
     return {turns, dates, text: dates.map(formatDate).join(' e '),
         value: dates.map(dateValue).join(' ')};
+}
+
+// The day's path in one sentence, for the drawing's description: where and
+// when the Sun rises, how high it stands at noon and where, where and when it
+// sets; or why it does not. A Sun whose height shows as 0,0° touches the
+// horizon.
+export function describeDay(latitude, sunLatitude) {
+    const noon = horizontal(latitude, sunLatitude, 0).altitude;
+    const midnight = horizontal(latitude, sunLatitude, DEGREES_PER_TURN / 2).altitude;
+    const touches = (altitude) => roundedTenths(altitude) === 0;
+    const day = sunriseSunset(latitude, sunLatitude);
+    if (atPole(latitude)) {
+        const around = touches(noon) ? 'O Sol dá a volta no céu rente ao horizonte.' :
+            noon > 0 ? 'O Sol não se põe: dá a volta no céu sempre a ' + formatAngle(noon) +
+                ' de altura.' :
+                'O Sol não nasce: fica o dia todo ' + formatAngle(-noon) + ' abaixo do horizonte.';
+        return 'No polo, o horizonte não tem direções. ' + around;
+    }
+    const side = formatNoonSide(noonSide(latitude, sunLatitude));
+    const atNoon = noonSide(latitude, sunLatitude) === 'a pino' ? 'ao meio-dia fica a pino' :
+        'ao meio-dia está a ' + formatAngle(noon) + ' de altura, ' + side + ',';
+    if (touches(noon)) {
+        return 'O Sol só toca o horizonte ao meio-dia, ' + side + '.';
+    }
+    if (day.kind === 'polar-night') {
+        return 'O Sol não nasce: ao meio-dia fica ' + formatAngle(-noon) +
+            ' abaixo do horizonte, ' + side + '.';
+    }
+    if (day.kind === 'polar-day' || touches(midnight)) {
+        const low = touches(midnight) ? 'só toca o horizonte' :
+            'desce a ' + formatAngle(midnight) + ' de altura';
+        return 'O Sol não se põe: ' + atNoon + ' e à meia-noite ' + low + '.';
+    }
+    return 'O Sol nasce ' + day.rise.direction + ' às ' + formatHour(day.rise.hourAngle) + ', ' +
+        atNoon + ' e se põe ' + day.set.direction + ' às ' + formatHour(day.set.hourAngle) + '.';
 }
 
 // The drawing: a plan of the ground around the city seen from above, north

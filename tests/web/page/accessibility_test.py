@@ -105,6 +105,7 @@ class KeyboardUseTest(EngineTestCase):
         s = open_page(self, (390, 844), mobile=True)
         s.wait_ready()
         s.keys(NO_COMMAND + "h")
+        s.settle()
         s.run("document.activeElement.blur(); scrollTo(0, 0);")
         expected = s.run(TABBABLE)
         self.assertEqual(expected[0], "frame", "the model first, then its commands")
@@ -147,15 +148,17 @@ class ScreenReaderTest(EngineTestCase):
             ("h", "dia 0. Todos os corpos e movimentos estão ligados.", "Simulação."),
             ("k", "Desligados: Sol.", "Sol escondido."),
             ("f", "Desligados: Sol, translação da Terra.", "Translação da Terra desligada."),
-            (" ", "Desligados: Sol, translação da Terra.", "Modo navegação ligado."),
+            (" ", "Desligados: Sol, translação da Terra.", "Modo de navegação ligado."),
             # R brings everything back at once, and says all of it.
             ("r", "Todos os corpos e movimentos estão ligados.",
-             "Sol mostrado. Translação da Terra ligada. Modo navegação desligado."),
+             "Sol mostrado. Translação da Terra ligada. Modo de navegação desligado."),
         ]
         for keys, description, announcement in steps:
             with self.subTest(keys=keys):
                 s.run("announced.length = 0;")
                 s.keys(keys)
+                # The page describes the frame that the program drew.
+                s.settle()
                 label_now, text = s.run(described)
                 self.assertEqual(label_now, label)
                 self.assertIn(description, text)

@@ -99,6 +99,8 @@ def open_model(case, viewport, touch, before_page=()):
         s.touch_enabled()
     s.wait_ready()
     s.keys(NO_COMMAND + "h")
+    # The page follows the frame drawn: "Continuar" leaves with the introduction.
+    s.settle()
     return s
 
 

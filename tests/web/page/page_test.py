@@ -410,10 +410,13 @@ class GuidanceTest(PageTestCase):
         self.assertTrue(s.run(shown))
         s.click("#lead-on")
         self.assertEqual(program_page(s), "help")
+        # The page follows the state that the program draws.
+        s.settle()
         self.assertFalse(s.run(shown))
         self.assertEqual(s.run("return document.activeElement.id;"), "frame")
         s.key("h")
         self.assertEqual(program_page(s), "model")
+        s.settle()
         self.assertFalse(s.run(shown))
         s.key("\x1b")
         self.assertFalse(s.run(shown), "no way on from an ended program")
@@ -432,6 +435,7 @@ class GuidanceTest(PageTestCase):
         for keys in ("", "e", "b", "r", "e", "e"):
             with self.subTest(keys=keys):
                 s.keys(keys)
+                s.settle()
                 shown, described = s.run(hint)
                 axis = s.state()["showAxis"]
                 self.assertEqual((shown, described), (not axis, not axis))

@@ -207,3 +207,29 @@ test('the plan puts north up and east on the right: the morning Sun on the L sid
     assert.ok(K.planPoint(noon(JUNE).altitude, noon(JUNE).azimuth, layout).y < 100);
     assert.ok(K.planPoint(noon(DECEMBER).altitude, noon(DECEMBER).azimuth, layout).y > 100);
 });
+
+test('the day\'s path in words, for the drawing\'s description', () => {
+    const pole = 'No polo, o horizonte não tem direções. ';
+    // [latitude, P, description].
+    const cases = [
+        [latitudeOf('Brasília'), JUNE, 'O Sol nasce 24,7° ao norte do leste às 06 h 29, ao ' +
+            'meio-dia está a 50,5° de altura, ao norte, e se põe 24,7° ao norte do oeste às 17 h 31.'],
+        [latitudeOf('Brasília'), DECEMBER, 'O Sol nasce 24,7° ao sul do leste às 05 h 31, ao ' +
+            'meio-dia está a 82,1° de altura, ao sul, e se põe 24,7° ao sul do oeste às 18 h 29.'],
+        [0, SEPTEMBER, 'O Sol nasce no leste às 06 h 00, ao meio-dia fica a pino e se põe no ' +
+            'oeste às 18 h 00.'],
+        [70, JUNE, 'O Sol não se põe: ao meio-dia está a 43,7° de altura, ao sul, e à ' +
+            'meia-noite desce a 3,7° de altura.'],
+        [70, DECEMBER, 'O Sol não nasce: ao meio-dia fica 3,7° abaixo do horizonte, ao sul.'],
+        [90 - TILT, JUNE, 'O Sol não se põe: ao meio-dia está a 47,4° de altura, ao sul, e à ' +
+            'meia-noite só toca o horizonte.'],
+        [TILT - 90, JUNE, 'O Sol só toca o horizonte ao meio-dia, ao norte.'],
+        [90, JUNE, pole + 'O Sol não se põe: dá a volta no céu sempre a 23,7° de altura.'],
+        [90, SEPTEMBER, pole + 'O Sol dá a volta no céu rente ao horizonte.'],
+        [-90, JUNE, pole + 'O Sol não nasce: fica o dia todo 23,7° abaixo do horizonte.'],
+    ];
+    for (const [latitude, turn, words] of cases) {
+        assert.equal(K.describeDay(latitude, declination(turn, TILT)), words,
+            `${latitude}, P = ${turn}`);
+    }
+});

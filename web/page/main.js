@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's script, bundled into one classic script (assemble.py): the
+// program's owner, the page around the frame and the lesson, which subscribe
+// to it, and then the start.
+import {createProgram} from './program.js';
+import {setUpPage} from './page.js';
+import {setUpLesson} from './lesson.js';
+
+const program = createProgram(document.getElementById('frame'));
+setUpPage(program);
+setUpLesson(program);
+program.start();
