@@ -5,8 +5,9 @@
 import {createProgram} from './program.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
+import {setUpSky} from './sky_panel.js';
 
 const program = createProgram(document.getElementById('frame'));
 setUpPage(program);
-setUpLesson(program);
+setUpLesson(program, setUpSky(program));
 program.start();

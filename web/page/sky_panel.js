@@ -370,19 +370,24 @@ export function createSky(lesson, chosenCity) {
         redraw();
     });
 
-    // The Roteiro's two steps, given the lesson's actions on the program.
-    function steps(act) {
+    // The Roteiro's two steps: program is the adapter (program.js), act the
+    // lesson's own actions on it.
+    function steps(program, act) {
         return {
             sky() {
-                act.showModel();
+                program.showModel();
                 act.bothMotions();
-                act.jumpToDay(act.nextQuarter());
+                act.jumpToNextQuarter();
             },
             heat() {
-                act.showModel();
+                program.showModel();
                 act.bothMotions();
-                const day = dayOfTurn(act.state());
-                act.jumpToDay(day < DECEMBER_SOLSTICE ? DECEMBER_SOLSTICE : JUNE_SOLSTICE);
+                const current = program.state();
+                if (current === null) {
+                    return;
+                }
+                const day = dayOfTurn(current);
+                program.jumpToDay(day < DECEMBER_SOLSTICE ? DECEMBER_SOLSTICE : JUNE_SOLSTICE);
                 if (secondPlace() === null) {
                     const city = chosenCity();
                     secondSelect.value = HEAT_PLACES[city.name === HEAT_PLACES[0] ? 1 : 0];
@@ -402,4 +407,24 @@ export function createSky(lesson, chosenCity) {
     };
 
     return {frame: frame, redraw: redraw, steps: steps, recordColumn: recordColumn};
+}
+
+// The sky on the page, following the program (program.js's adapter); gives
+// the lesson its two steps and the record table's column.
+export function setUpSky(program) {
+    const lesson = document.getElementById('lesson');
+    const citySelect = document.getElementById('city');
+    const sky = createSky(lesson, () =>
+        S.CITIES.find((city) => city.name === citySelect.value) || S.CITIES[0]);
+    citySelect.addEventListener('change', sky.redraw);
+    program.on('frame', sky.frame);
+    const table = document.getElementById('record-table');
+    const heading = document.createElement('th');
+    heading.scope = 'col';
+    heading.textContent = sky.recordColumn.title;
+    table.tHead.rows[0].appendChild(heading);
+    for (const row of table.querySelectorAll('tbody.worksheet-only tr')) {
+        row.appendChild(document.createElement('td'));
+    }
+    return {steps: (act) => sky.steps(program, act), recordColumns: [sky.recordColumn]};
 }
