@@ -346,10 +346,11 @@ class StepsTest(LessonTestCase):
 
 RECORDED = [
     ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia", "Lado",
-     "Duração do dia", "Estação na cidade"],
-    ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno"],
+     "Duração do dia", "Estação na cidade", "Lugar comparado"],
+    ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno",
+     "—"],
     ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
-     "inverno"],
+     "inverno", "—"],
 ]
 
 
@@ -408,6 +409,7 @@ return {
         .filter(shown).length,
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
+    sky: ['sky-plan', 'stick-plan'].filter((id) => shown(document.getElementById(id))).length,
 };
 """
 
@@ -420,9 +422,9 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
+        self.assertEqual(s.run(PRINTED), {"steps": 8, "questions": 8, "answers": 8,
                                           "table": True, "blankRows": 4, "buttons": 0,
-                                          "canvas": False})
+                                          "canvas": False, "sky": 2})
 
 
 # How far a name may stand from where its body is drawn, in CSS pixels.
