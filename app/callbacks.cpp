@@ -26,6 +26,8 @@ void startClock() {
     glutTimerFunc(tickDelayMs, onTimerTick, timerValue);
 }
 
+void resumeClock() { glutTimerFunc(resumeDelayMs, onTimerTick, timerValue); }
+
 void onDisplay() {
     drawFrame(simulation);
     glutSwapBuffers();
@@ -43,7 +45,7 @@ void onKeyboard(unsigned char key, int, int) {
         std::exit(EXIT_SUCCESS);
     }
     if (effect.armTimer) {
-        glutTimerFunc(resumeDelayMs, onTimerTick, timerValue);
+        resumeClock();
     }
     glutPostRedisplay();
 }

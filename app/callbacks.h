@@ -26,4 +26,7 @@ void onTimerTick(int value);
 // Arms the first tick of the clock.
 void startClock();
 
+// Arms the tick that starts the clock's chain again, as leaving help does.
+void resumeClock();
+
 }  // namespace giraceu

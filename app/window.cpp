@@ -33,7 +33,8 @@ void applyProjection(const SimulationState& state) {
     glLoadIdentity();
     const double aspect =
         static_cast<double>(state.windowWidth) / static_cast<double>(state.windowHeight);
-    gluPerspective(fieldOfViewDegrees, aspect, nearPlane, farPlane);
+    gluPerspective(windowPerspective.fieldOfViewDegrees, aspect, windowPerspective.nearPlane,
+                   windowPerspective.farPlane);
     glMatrixMode(GL_MODELVIEW);
     glViewport(0, 0, state.windowWidth, state.windowHeight);
 }

@@ -3,6 +3,7 @@
 // perspective projection and viewport that follow its size.
 #pragma once
 
+#include "simulation/landmarks.h"
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
@@ -14,6 +15,9 @@ constexpr char windowTitle[] = "Modelo Copernicano";
 constexpr double fieldOfViewDegrees = 40.0;  // vertical
 constexpr double nearPlane = 1.0;            // scene units
 constexpr double farPlane = 2000.0;          // scene units
+// The projection every frame is drawn with; the lesson's names are placed
+// through the same one.
+constexpr Perspective windowPerspective{fieldOfViewDegrees, nearPlane, farPlane};
 
 // The OpenGL state that never changes after start-up.
 void initGraphics();

@@ -25,7 +25,7 @@ UNCAPPED = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 # Counts the frames the program draws; leaves the introduction and the help page.
 SETUP = """
 window.drawnFrames = 0;
-document.addEventListener('giraceu-frame', () => { window.drawnFrames += 1; });
+document.addEventListener('glweb-frame', () => { window.drawnFrames += 1; });
 for (const key of ['q', 'h']) {
     document.dispatchEvent(new KeyboardEvent('keydown', {key: key, bubbles: true}));
 }

@@ -75,7 +75,7 @@ def frame_rate(engine, page, detail, warm_up, seconds):
         browser.wait_for("!!window.giraceuModule")
         # One key per animation frame, as a person types them.
         for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
-            browser.run_async("window.giraceuModule._giraceu_key(arguments[0]);"
+            browser.run_async("window.giraceuModule.glwebKey(arguments[0]);"
                               "requestAnimationFrame(arguments[arguments.length - 1]);", code)
         time.sleep(warm_up)
         start_frames, start_work = browser.run("return [window.frames, window.workMs];")

@@ -5,7 +5,7 @@
 // the program's state; the reading of a state is lesson_reading.js's.
 import * as S from './seasons.js';
 import {keyCode} from './keys.js';
-import {RECORD_COLUMNS, nextQuarter, reading, readouts, recordRow, seasonNews}
+import {RECORD_COLUMNS, nextQuarter, quarterRows, reading, readouts, recordRow, seasonNews}
     from './lesson_reading.js';
 
 const SIDE_VIEW = 0;
@@ -14,7 +14,7 @@ const DECEMBER_SOLSTICE = 180;
 // Speed presses that take a stopped clock back to one degree per tick.
 const PRESSES_TO_SPEED_ONE = 2;
 
-const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'N']];
+const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'Norte']];
 
 // program: the adapter (program.js) that owns the running program; more:
 // further steps and record columns ({steps(act), recordColumns}), or null.
@@ -24,7 +24,17 @@ export function setUpLesson(program, more = null) {
     const namesButton = document.getElementById('names');
     const news = document.getElementById('season-news');
     const stoppedNote = document.getElementById('seasons-stopped');
-    const stoppedLatitude = document.getElementById('stopped-latitude');
+    const stopped = {
+        latitude: document.getElementById('stopped-latitude'),
+        city: document.getElementById('stopped-city'),
+        height: document.getElementById('stopped-height'),
+        side: document.getElementById('stopped-side'),
+        length: document.getElementById('stopped-length'),
+    };
+    const cityNote = document.getElementById('city-note');
+    const quarterCity = document.getElementById('quarter-city');
+    const quarterBody = document.getElementById('quarter-rows');
+    const quarterNote = document.getElementById('quarter-note');
     const tableBody = document.getElementById('records');
     const copyStatus = document.getElementById('copy-status');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
@@ -52,6 +62,12 @@ export function setUpLesson(program, more = null) {
         return S.CITIES.find((city) => city.name === citySelect.value) || S.CITIES[0];
     }
 
+    function setText(element, text) {
+        if (element.textContent !== text) {
+            element.textContent = text;
+        }
+    }
+
     function show(name, text, value) {
         const element = readoutElements[name];
         if (element.textContent !== text) {
@@ -69,7 +85,15 @@ export function setUpLesson(program, more = null) {
         if (stoppedNote.hidden !== r.moving) {
             stoppedNote.hidden = r.moving;
         }
-        stoppedLatitude.textContent = r.sunText;
+        setText(stopped.latitude, r.sunText);
+        setText(stopped.city, r.city.name);
+        setText(stopped.height, r.heightText);
+        setText(stopped.side, r.sideText);
+        setText(stopped.length, r.lengthText);
+        for (const note of [cityNote, quarterNote]) {
+            setText(note, r.cityNote);
+            note.hidden = r.cityNote === '';
+        }
         const said = seasonNews(shownReading, r);
         if (said !== '') {
             news.textContent = said;
@@ -130,9 +154,38 @@ export function setUpLesson(program, more = null) {
         }
     }
 
+    // The answer key's numbers: the chosen city's at the four quarter points,
+    // in the model (its tilt from the program's state).
+    let keyShownFor = null;
+    function showAnswerKey(tilt) {
+        const city = chosenCity();
+        if (keyShownFor !== null && keyShownFor.city === city && keyShownFor.tilt === tilt) {
+            return;
+        }
+        keyShownFor = {city: city, tilt: tilt};
+        quarterCity.textContent = city.name;
+        quarterBody.replaceChildren(...quarterRows(city, tilt).map((cells) => {
+            const row = document.createElement('tr');
+            cells.forEach((text, i) => {
+                const cell = document.createElement(i === 0 ? 'th' : 'td');
+                if (i === 0) {
+                    cell.scope = 'row';
+                }
+                cell.textContent = text;
+                row.appendChild(cell);
+            });
+            return row;
+        }));
+    }
+
+    function showState(state) {
+        showReading(reading(state, chosenCity()));
+        showAnswerKey(state.axialTilt);
+    }
+
     function onFrame(state) {
         shownState = state;
-        showReading(reading(state, chosenCity()));
+        showState(state);
         placeLabels();
     }
 
@@ -253,7 +306,7 @@ export function setUpLesson(program, more = null) {
             }
             scratch.remove();
             copyStatus.textContent = copied ? 'Tabela copiada.'
-                : 'Não foi possível copiar: selecione a tabela e copie com Ctrl+C.';
+                : 'Não foi possível copiar: selecione a tabela e copie com Ctrl+C (no Mac, Cmd+C).';
         };
         if (navigator.clipboard && navigator.clipboard.writeText) {
             navigator.clipboard.writeText(text).then(done, fallback);
@@ -304,9 +357,19 @@ export function setUpLesson(program, more = null) {
     });
     citySelect.addEventListener('change', () => {
         if (shownState !== null) {
-            showReading(reading(shownState, chosenCity()));
+            showState(shownState);
         }
     });
+
+    // The answer key prints on its own: the notes for the teacher (where its
+    // button is) and the answers, without the worksheet. The page is marked
+    // for that one print until the browser says it is done.
+    document.getElementById('print-answers').addEventListener('click', () => {
+        document.documentElement.classList.add('answer-key');
+        window.print();
+    });
+    window.addEventListener('afterprint',
+        () => document.documentElement.classList.remove('answer-key'));
 
     // The lesson's buttons act on the model: usable exactly while it runs.
     program.on('ready', () => setActing(true));

@@ -4,45 +4,77 @@
 // readouts' values. The astronomy is seasons.js's; no DOM here.
 import * as S from './seasons.js';
 
-const DAYS_PER_TURN = 360n;
-const DAYS_PER_QUARTER = 90n;
+// Days of one turn of the orb in the model: a degree a day.
+const DAYS_PER_TURN = 360;
+const DAYS_PER_QUARTER = 90;
+// The counter-turn at each quarter point, from the June solstice on.
+const QUARTER_TURNS = [0, 90, 180, 270];
 
 const ARTICLES = {inverno: 'o inverno', primavera: 'a primavera', 'verão': 'o verão',
     outono: 'o outono'};
-export const SIDES = {norte: 'ao norte', sul: 'ao sul', 'a pino': 'a pino'};
 
 export const RECORD_COLUMNS = ['Dia', 'Data', 'Sol a pino em', 'Cidade',
-    'Altura do Sol ao meio-dia', 'Lado', 'Duração do dia', 'Estação na cidade'];
+    'Altura do Sol ao meio-dia', 'Lado do Sol ao meio-dia', 'Duração do dia',
+    'Estação na cidade'];
 
-// Everything the panel shows for one state of the program and a city.
+// What a city sees with the Sun over sunLatitude: the noon height and side,
+// and the day's length, as numbers and as shown.
+function cityView(city, sunLatitude) {
+    const height = S.noonHeight(city.latitude, sunLatitude);
+    const side = S.noonSide(city.latitude, sunLatitude);
+    const minutes = S.dayLength(city.latitude, sunLatitude);
+    return {
+        height: height,
+        heightText: S.formatAngle(height),
+        side: side,
+        sideText: S.formatNoonSide(side),
+        minutes: minutes,
+        lengthText: S.formatDuration(minutes),
+    };
+}
+
+function citySeason(city, seasons) {
+    return city.latitude >= 0 ? seasons.north : seasons.south;
+}
+
+// Everything the panel shows for one state of the program and a city. The
+// date is the calendar's for the model's day, whatever is switched off.
 export function reading(state, city) {
     const p = S.counterTurn(state);
     const moving = Boolean(state.precessionMotion);
     const sun = S.declination(p, state.axialTilt);
     const seasons = S.seasons(p);
-    const date = S.dateOf(p);
-    const height = S.noonHeight(city.latitude, sun);
-    const side = S.noonSide(city.latitude, sun);
-    const minutes = S.dayLength(city.latitude, sun);
+    const date = S.dateOfDay(state.day, DAYS_PER_TURN);
     return {
         day: state.day,
         moving: moving,
-        date: moving ? S.formatDate(date) : '—',
-        dateValue: moving ? S.dateValue(date) : '',
+        date: S.formatDate(date),
+        dateValue: S.dateValue(date),
         sun: sun,
-        sunText: S.formatLatitude(sun),
+        sunText: S.formatSunLatitude(sun),
         south: seasons.south,
         north: seasons.north,
         // With the seasons stopped no day is a quarter point.
         quarter: moving ? S.quarterPoint(p) : '',
         city: city,
-        height: height,
-        heightText: S.formatAngle(height),
-        side: side,
-        minutes: minutes,
-        lengthText: S.formatDuration(minutes),
-        citySeason: city.latitude >= 0 ? seasons.north : seasons.south,
+        ...cityView(city, sun),
+        citySeason: citySeason(city, seasons),
+        // Under a place between the real tropic and the model's, or ''.
+        cityNote: S.overheadOnlyInModelNote(city.latitude, state.axialTilt),
     };
+}
+
+// The city's numbers in the model at the four quarter points, for the
+// answer key: each row as shown.
+export function quarterRows(city, tilt) {
+    return QUARTER_TURNS.map((p) => {
+        const sun = S.declination(p, tilt);
+        const view = cityView(city, sun);
+        const quarter = S.quarterPoint(p);
+        return [quarter[0].toUpperCase() + quarter.slice(1), S.formatDate(S.dateOf(p)),
+            S.formatSunLatitude(sun), view.heightText, view.sideText, view.lengthText,
+            citySeason(city, S.seasons(p))];
+    });
 }
 
 // The readouts: name to [text, value].
@@ -51,11 +83,11 @@ export function readouts(r) {
         'day': [r.day, r.day],
         'date': [r.date, r.dateValue],
         'declination': [r.sunText, String(r.sun)],
-        'season-south': [r.south + ' no Sul', r.south],
-        'season-north': [r.north + ' no Norte', r.north],
+        'season-south': [r.south, r.south],
+        'season-north': [r.north, r.north],
         'quarter': [r.quarter === '' ? '—' : r.quarter, r.quarter],
         'noon-height': [r.heightText, String(r.height)],
-        'noon-side': [SIDES[r.side], r.side],
+        'noon-side': [r.sideText, r.side],
         'day-length': [r.lengthText, String(r.minutes)],
     };
 }
@@ -71,20 +103,23 @@ export function seasonNews(before, r) {
     if (!seasonChanged && !quarterReached) {
         return '';
     }
-    const seasons = ARTICLES[r.south] + ' no Sul e ' + ARTICLES[r.north] + ' no Norte';
+    const seasons = ARTICLES[r.south] + ' no hemisfério Sul e ' + ARTICLES[r.north] +
+        ' no hemisfério Norte';
     return r.quarter !== ''
         ? r.quarter[0].toUpperCase() + r.quarter.slice(1) + ': começa ' + seasons + '.'
-        : 'Agora é ' + r.south + ' no Sul e ' + r.north + ' no Norte.';
+        : 'Agora é ' + r.south + ' no hemisfério Sul e ' + r.north + ' no hemisfério Norte.';
 }
 
 // A row of the table of records.
 export function recordRow(r) {
-    return [r.day, r.date, r.sunText, r.city.name, r.heightText, SIDES[r.side], r.lengthText,
+    return [r.day, r.date, r.sunText, r.city.name, r.heightText, r.sideText, r.lengthText,
         r.citySeason];
 }
 
 // The day of the orb's turn at the next of the four quarter points.
 export function nextQuarter(day) {
-    const dayOfTurn = BigInt(day) % DAYS_PER_TURN;
-    return Number(((dayOfTurn / DAYS_PER_QUARTER + 1n) * DAYS_PER_QUARTER) % DAYS_PER_TURN);
+    const turn = BigInt(DAYS_PER_TURN);
+    const quarter = BigInt(DAYS_PER_QUARTER);
+    const dayOfTurn = BigInt(day) % turn;
+    return Number(((dayOfTurn / quarter + 1n) * quarter) % turn);
 }

@@ -13,11 +13,11 @@
 // The platform's names (the GL-on-WebGL layer under the program), only here.
 const PLATFORM = {
     // The canvas's one attempt at a context, made early by the page.
-    context: () => (typeof giraceuContext === 'function' ? giraceuContext : null),
-    frameEvent: 'giraceu-frame',
-    failureEvent: 'giraceu-start-failure',
-    key: '_giraceu_key',
-    pointer: '_giraceu_pointer',
+    context: () => (typeof glwebContext === 'function' ? glwebContext : null),
+    frameEvent: 'glweb-frame',
+    failureEvent: 'glweb-start-failure',
+    key: 'glwebKey',
+    pointer: 'glwebPointer',
 };
 
 const KEY_ESC = 27;

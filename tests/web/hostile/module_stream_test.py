@@ -89,13 +89,13 @@ function call(name, ...args) {
 function batch() {
   for (let i = 0; i < perFrame && sent < total; ++i, ++sent) {
     const r = random();
-    if (r < 0.6) call('_giraceu_key', key());
-    else if (r < 0.9) call('_giraceu_pointer', coordinate(), coordinate());
-    else call('_giraceu_reshape', side(), side());
+    if (r < 0.6) call('glwebKey', key());
+    else if (r < 0.9) call('glwebPointer', coordinate(), coordinate());
+    else call('glwebReshape', side(), side());
   }
   if (!hugeSent && sent >= total / 2) {
     hugeSent = true;
-    call('_giraceu_reshape', INT_MAX, INT_MAX);
+    call('glwebReshape', INT_MAX, INT_MAX);
   }
   if (sent < total) requestAnimationFrame(batch);
   else done({errors: errors, clears: window.clears - clearsBefore});
@@ -139,7 +139,7 @@ class HostileStreamTest(EngineTestCase):
         self.browser.requests()  # the page and the module itself
 
     def key(self, code):
-        self.browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
+        self.browser.run("window.giraceu.glwebKey(arguments[0]);", code)
 
     def moves(self):
         return self.browser.run_async(MOVES, WATCH_FRAMES)
@@ -147,7 +147,7 @@ class HostileStreamTest(EngineTestCase):
     def recover_motion(self):
         """Brings the model back to its start, wherever the stream left it:
         R resets it, and if that was on the help page, H twice sets it going."""
-        self.browser.run("window.giraceu._giraceu_reshape(800, 600);")
+        self.browser.run("window.giraceu.glwebReshape(800, 600);")
         self.key(ord("r"))
         if self.moves():
             return True
@@ -175,8 +175,8 @@ class HostileStreamTest(EngineTestCase):
         before = self.browser.run(counts)
         self.key(ESC)
         self.key(ord("h"))
-        self.browser.run("window.giraceu._giraceu_pointer(2147483647, -2147483648);"
-                         "window.giraceu._giraceu_reshape(0, 0);")
+        self.browser.run("window.giraceu.glwebPointer(2147483647, -2147483648);"
+                         "window.giraceu.glwebReshape(0, 0);")
         time.sleep(0.3)
         self.assertEqual(self.browser.run(counts), before, "frames after the end")
         self.assertEqual(self.browser.run("return window.exits;"), [0])

@@ -38,18 +38,18 @@ for (const key of arguments[0]) {
 STOP_AT_DAY = """
 window.stoppedAt = null;
 const day = arguments[0];
-document.addEventListener('giraceu-frame', function stop(event) {
+document.addEventListener('glweb-frame', function stop(event) {
     const state = event.detail.giraceuState();
     if (state.day === day) {
         document.dispatchEvent(new KeyboardEvent('keydown', {key: '?', bubbles: true}));
         window.stoppedAt = state.day;
-        document.removeEventListener('giraceu-frame', stop);
+        document.removeEventListener('glweb-frame', stop);
     }
 });
 """
 
 KEEP_STATE = """
-document.addEventListener('giraceu-frame', (e) => {
+document.addEventListener('glweb-frame', (e) => {
     window.lastProgramState = e.detail.giraceuState();
     window.lastLabels = e.detail.giraceuLabels();
 });
@@ -109,8 +109,8 @@ class LessonTestCase(PageTestCase):
 def readings(day, date, sun, quarter, south, north, height, side, length):
     """What the panel reads, for Brasília."""
     return {"day": (day, day), "date": (None, date), "declination": sun,
-            "quarter": (quarter, quarter), "season-south": (south + " no Sul", south),
-            "season-north": (north + " no Norte", north), "noon-height": height,
+            "quarter": (quarter, quarter), "season-south": (south, south),
+            "season-north": (north, north), "noon-height": height,
             "noon-side": (None, side), "day-length": length}
 
 
@@ -119,11 +119,13 @@ JUNE = readings("0", "06-21", ("23,7° N", 23.7), "solstício de junho", "invern
 
 # Each jump in turn from day 0: the button's day of the turn, and the panel after it.
 JUMPS = [
-    (90, readings("90", "09-20", ("0,0°", 0.0), "equinócio de setembro", "primavera", "outono",
+    (90, readings("90", "09-22", ("0,0° (equador)", 0.0), "equinócio de setembro", "primavera",
+                  "outono",
                   ("74,2°", 74.22), "norte", ("12 h 00 min", 720.0))),
     (180, readings("180", "12-21", ("23,7° S", -23.7), "solstício de dezembro", "verão",
                    "inverno", ("82,1°", 82.08), "sul", ("12 h 57 min", 777.01))),
-    (270, readings("270", "03-22", ("0,0°", 0.0), "equinócio de março", "outono", "primavera",
+    (270, readings("270", "03-20", ("0,0° (equador)", 0.0), "equinócio de março", "outono",
+                   "primavera",
                    ("74,2°", 74.22), "norte", ("12 h 00 min", 720.0))),
     (0, dict(JUNE, day=("360", "360"))),
     # Forward only: the same button again goes a whole turn on.
@@ -148,11 +150,19 @@ class PanelTest(LessonTestCase):
         self.jump(90)
         s.key("g")
         s.still_frame()
-        self.assertTrue(s.run("return !document.getElementById('seasons-stopped').hidden;"))
-        for button in (180, 270, 0):
+        note = "return document.getElementById('seasons-stopped').textContent.replace(/\\s+/g, ' ');"
+        self.assertIn("o Sol fica a pino em 23,7° N o ano todo, como no solstício de junho, e no"
+                      " hemisfério Sul é inverno para sempre. Em Brasília, ao meio-dia, o Sol fica"
+                      " a 50,5° de altura, ao norte, e o dia dura 11 h 03 min, o ano todo.",
+                      s.run(note))
+        # The date is still the model's day's; the Sun and the seasons stay at June's.
+        for button, day, date in ((180, "180", ("≈ 21 de dezembro", "12-21")),
+                                  (270, "270", ("≈ 20 de março", "03-20")),
+                                  (0, "360", ("≈ 21 de junho", "06-21"))):
             with self.subTest(button=button):
                 self.jump(button)
-                self.assertPanel(dict(JUNE, day=(None, None), date=("—", ""), quarter=("—", "")))
+                self.assertPanel(dict(JUNE, day=(day, day), date=date, quarter=("—", "")))
+        self.assertFalse(s.run("return document.getElementById('seasons-stopped').hidden;"))
         s.key("g")
         s.still_frame()
         self.assertTrue(s.run("return document.getElementById('seasons-stopped').hidden;"))
@@ -203,8 +213,8 @@ class PanelTest(LessonTestCase):
         news = "return document.getElementById('season-news').textContent;"
         self.assertEqual(s.run(news), "")
         self.jump(90)
-        self.assertEqual(s.run(news),
-                         "Equinócio de setembro: começa a primavera no Sul e o outono no Norte.")
+        self.assertEqual(s.run(news), "Equinócio de setembro: começa a primavera no hemisfério Sul"
+                         " e o outono no hemisfério Norte.")
         s.run("document.getElementById('season-news').textContent = '';")
         # A new view, a new city and days within the season say nothing.
         self.view(1)
@@ -218,7 +228,7 @@ class PanelTest(LessonTestCase):
         self.assertEqual(s.run(news), "")
         s.key("g")
         s.still_frame()
-        self.assertEqual(s.run(news), "Agora é inverno no Sul e verão no Norte.")
+        self.assertEqual(s.run(news), "Agora é inverno no hemisfério Sul e verão no hemisfério Norte.")
 
     def test_reaching_a_quarter_point_within_the_season_is_announced(self):
         s = self.session
@@ -232,8 +242,115 @@ class PanelTest(LessonTestCase):
         news = "return document.getElementById('season-news').textContent;"
         self.assertEqual(s.run(news), "")
         self.jump(0)
-        self.assertEqual(s.run(news),
-                         "Solstício de junho: começa o inverno no Sul e o verão no Norte.")
+        self.assertEqual(s.run(news), "Solstício de junho: começa o inverno no hemisfério Sul e o"
+                         " verão no hemisfério Norte.")
+
+
+# Days of the orb's turn and the date the panel shows for each: each quarter
+# of the turn laid over its quarter of the calendar.
+DATES = [(0, "≈ 21 de junho", "06-21"), (45, "≈ 7 de agosto", "08-07"),
+         (90, "≈ 22 de setembro", "09-22"), (180, "≈ 21 de dezembro", "12-21"),
+         (270, "≈ 20 de março", "03-20"), (359, "≈ 20 de junho", "06-20")]
+
+SAO_PAULO = ("Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. No"
+             " modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.")
+
+CHOOSE_CITY = ("const c = document.getElementById('city'); c.value = arguments[0];"
+               "c.dispatchEvent(new Event('change'));")
+
+
+# Wordings that a teacher found wrong or unclear, which the page no longer
+# writes anywhere: in its texts, its names and its notes, hidden or not.
+RETIRED = ["«", "»", "marcador", " no Sul", " no Norte", "Modo navegação", "gira a visão",
+           "Ponto do ano", "Na cidade", "E — Eixos", "a Terra fica parada",
+           "mostra sempre o solstício", "minutos de claridade", "copie com Ctrl+C.",
+           "E o Sol do meio-dia", "continua depois de", "0–2 min"]
+
+PAGE_TEXT = """
+const page = document.body.cloneNode(true);
+for (const script of page.querySelectorAll('script')) script.remove();
+const names = [...page.querySelectorAll('[aria-label]')].map((e) => e.getAttribute('aria-label'));
+return page.textContent + '\\n' + names.join('\\n');
+"""
+
+
+class WordingTest(LessonTestCase):
+    def test_no_retired_wording_is_shown(self):
+        s = self.session
+        stopped_model(s)
+        s.key("g")
+        s.still_frame()
+        text = s.run(PAGE_TEXT)
+        self.assertIn("Sol a pino em", text)
+        self.assertEqual([w for w in RETIRED if w in text], [])
+
+
+class CalendarTest(LessonTestCase):
+    def test_the_date_of_the_models_day_with_and_without_the_third_motion(self):
+        s = self.session
+        stopped_model(s)
+        for motion in ("on", "off"):
+            for day, text, value in DATES:
+                with self.subTest(motion=motion, day=day):
+                    s.run("window.giraceuModule._giraceu_jump_to_day(arguments[0]);", day)
+                    s.still_frame()
+                    self.assertPanel({"date": (text, value)})
+            s.key("g")
+
+    def test_a_place_between_the_real_tropic_and_the_models_says_so(self):
+        s = self.session
+        stopped_model(s)
+        note = ("const n = document.getElementById('city-note');"
+                "return n.hidden ? null : n.textContent;")
+        for city, said in (("São Paulo", SAO_PAULO), ("Rio de Janeiro", None),
+                           ("Curitiba", None), ("Brasília", None)):
+            with self.subTest(city=city):
+                s.run(CHOOSE_CITY, city)
+                self.assertEqual(s.run(note), said)
+
+
+class AnswerKeyTest(LessonTestCase):
+    QUARTER_ROWS = "return [...document.querySelectorAll('#quarter-rows tr')].map((r) =>" \
+        " [...r.cells].map((c) => c.textContent));"
+
+    def test_the_citys_numbers_at_the_quarter_points(self):
+        s = self.session
+        stopped_model(s)
+        self.assertEqual(s.run(self.QUARTER_ROWS), [
+            ["Solstício de junho", "≈ 21 de junho", "23,7° N", "50,5°", "ao norte", "11 h 03 min",
+             "inverno"],
+            ["Equinócio de setembro", "≈ 22 de setembro", "0,0° (equador)", "74,2°", "ao norte",
+             "12 h 00 min", "primavera"],
+            ["Solstício de dezembro", "≈ 21 de dezembro", "23,7° S", "82,1°", "ao sul",
+             "12 h 57 min", "verão"],
+            ["Equinócio de março", "≈ 20 de março", "0,0° (equador)", "74,2°", "ao norte",
+             "12 h 00 min", "outono"]])
+        s.run(CHOOSE_CITY, "Boa Vista")
+        self.assertEqual(s.run("return document.getElementById('quarter-city').textContent;"),
+                         "Boa Vista")
+        self.assertEqual([row[3:] for row in s.run(self.QUARTER_ROWS)], [
+            ["69,1°", "ao norte", "12 h 10 min", "verão"],
+            ["87,2°", "ao sul", "12 h 00 min", "outono"],
+            ["63,5°", "ao sul", "11 h 50 min", "inverno"],
+            ["87,2°", "ao sul", "12 h 00 min", "primavera"]])
+
+    @chromium_only("print media is emulated through DevTools")
+    def test_the_answer_key_prints_alone(self):
+        s = self.session
+        # The browser's print dialog stands in: the page stays as the print finds it.
+        s.run("window.printed = 0; window.print = () => { window.printed += 1; };")
+        s.click("#teacher summary")
+        s.click("#print-answers")
+        self.assertEqual(s.run("return window.printed;"), 1)
+        s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
+                                              "answers": 8, "quarters": 4, "notes": True,
+                                              "sky": False})
+        # Once printed, the page prints as the worksheet again.
+        s.run("window.dispatchEvent(new Event('afterprint'));")
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 8, "blanks": 4, "table": True,
+                                              "answers": 0, "quarters": 0, "notes": False,
+                                              "sky": True})
 
 
 class JumpTest(LessonTestCase):
@@ -304,11 +421,23 @@ class ViewTest(LessonTestCase):
         self.assertEqual((state["page"], state["eye"]), ("model", [0, 450, 0]))
 
 
+# The step's title, as each Mostrar button is named.
+STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
+               "Só a precessão", "O mito da distância"]
+
+
 def show_step(session, step):
     session.click(f"#lesson [data-step='{step}'] button.show")
 
 
 class StepsTest(LessonTestCase):
+    def test_each_show_button_is_named_for_its_step(self):
+        named = self.session.run(
+            "return [...document.querySelectorAll('#lesson [data-step]')].map((li) =>"
+            " [li.querySelector('h3').textContent, li.querySelector('button.show')"
+            ".getAttribute('aria-label'), li.querySelector('button.show').textContent]);")
+        self.assertEqual(named, [[t, "Mostrar: " + t, "Mostrar"] for t in STEP_TITLES])
+
     def test_each_show_button_does_its_step(self):
         s = self.session
         stopped_model(s)
@@ -326,7 +455,7 @@ class StepsTest(LessonTestCase):
         for step, check in [
             ("year", lambda st, rows: st["day"] == "90"),
             ("year", lambda st, rows: st["day"] == "180"),
-            ("city", lambda st, rows: st["day"] == "270" and rows == [["270", "≈ 22 de março"]]),
+            ("city", lambda st, rows: st["day"] == "270" and rows == [["270", "≈ 20 de março"]]),
             ("no-precession", lambda st, rows: st["day"] == "540"
              and (st["precessionMotion"], st["orbitMotion"]) == (0, 1)
              and self.panel()["declination"]["text"] == "23,7° N"),
@@ -345,8 +474,8 @@ class StepsTest(LessonTestCase):
 
 
 RECORDED = [
-    ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia", "Lado",
-     "Duração do dia", "Estação na cidade", "Lugar comparado"],
+    ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia",
+     "Lado do Sol ao meio-dia", "Duração do dia", "Estação na cidade", "Lugar comparado"],
     ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno",
      "—"],
     ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
@@ -410,6 +539,24 @@ return {
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
     sky: ['sky-plan', 'stick-plan'].filter((id) => shown(document.getElementById(id))).length,
+};
+"""
+
+
+# What the answer key's print shows: the steps, their blanks, the table of
+# records, and the teacher's answers, numbers and notes.
+PRINTED_KEY = """
+const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+const count = (selector) => [...document.querySelectorAll(selector)].filter(shown).length;
+return {
+    steps: count('#lesson [data-step]'),
+    blanks: count('#record-table tbody.worksheet-only tr'),
+    table: shown(document.getElementById('record-table')),
+    answers: count('#teacher .answers > li'),
+    quarters: count('#quarter-rows tr'),
+    notes: [...document.querySelectorAll('#teacher li')].some(
+        (e) => shown(e) && e.textContent.includes('26 000 anos')),
+    sky: shown(document.getElementById('sky-plan')),
 };
 """
 
@@ -559,6 +706,8 @@ class NamesTest(LessonTestCase):
         s = self.session
         stopped_model(s)
         s.click("#names")
+        self.assertEqual(s.run("return [...document.querySelectorAll('.body-label')]"
+                               ".map((l) => l.textContent);"), ["Sol", "Terra", "Lua", "Norte"])
         self.assertEqual(set(k for k, v in self.labels().items() if v), {"sun", "earth", "moon",
                                                                            "north"})
         s.keys("kel")

@@ -105,7 +105,7 @@ KEEP_BUFFER = """
 # its first frame, but a test that looks at the frame waits for it.
 NOTE_FRAMES = """
 window.giraceuDrewOn = null;
-document.addEventListener('giraceu-frame', (event) => { window.giraceuDrewOn = event.target; });
+document.addEventListener('glweb-frame', (event) => { window.giraceuDrewOn = event.target; });
 """
 
 

@@ -54,7 +54,7 @@ class InputPathTest(EngineTestCase):
         # Where the page cannot draw as the desktop's window does, a second
         # desktop program drawing offscreen shows what else the desktop may draw.
         self.turned = None
-        if not self.page.run("return window.giraceuModule.giraceuDrawsAsWindow();"):
+        if not self.page.run("return window.giraceuModule.glwebDrawsAsWindow();"):
             self.turned = DesktopProgram(turned=True)
             self.addCleanup(self.turned.close)
 

@@ -34,7 +34,7 @@ if (%s) {
 }
 window.exits = [];
 window.startFailures = [];
-document.addEventListener('giraceu-start-failure',
+document.addEventListener('glweb-start-failure',
                           (event) => window.startFailures.push(event.detail), true);
 """
 
@@ -78,7 +78,7 @@ class ModuleTest(EngineTestCase):
             self.browser.wait_for("window.frameRequests > 3")
 
     def key(self, code):
-        self.browser.run("window.giraceu._giraceu_key(arguments[0]);", code)
+        self.browser.run("window.giraceu.glwebKey(arguments[0]);", code)
 
     def test_escape_ends_the_program_once_and_stops_its_frames(self):
         self.start()
@@ -88,8 +88,8 @@ class ModuleTest(EngineTestCase):
         requests = self.browser.run("return window.frameRequests;")
         # Nothing runs any more, whatever the page still sends.
         self.key(KEY_H)
-        self.browser.run("window.giraceu._giraceu_pointer(10, 10);"
-                         "window.giraceu._giraceu_reshape(640, 480);")
+        self.browser.run("window.giraceu.glwebPointer(10, 10);"
+                         "window.giraceu.glwebReshape(640, 480);")
         time.sleep(0.3)
         self.assertEqual(self.browser.run("return window.frameRequests;"), requests)
         self.assertEqual(self.browser.run("return window.exits;"), [0])
@@ -100,8 +100,8 @@ class ModuleTest(EngineTestCase):
         self.start(hide_webgl2=True)
         self.assertEqual(self.browser.run("return window.startFailures;"), ["webgl2"])
         self.browser.run("const M = window.giraceu;"
-                         "M._giraceu_key(32); M._giraceu_key(104); M._giraceu_pointer(400, 300);"
-                         "M._giraceu_reshape(1000, 500);")
+                         "M.glwebKey(32); M.glwebKey(104); M.glwebPointer(400, 300);"
+                         "M.glwebReshape(1000, 500);")
         self.key(ESC)
         time.sleep(0.3)
         self.assertEqual(self.browser.run("return [window.exits, window.frameRequests];"), [[], 0])
@@ -121,7 +121,7 @@ class ModuleTest(EngineTestCase):
         self.start()
         self.assertEqual(self.browser.run(
             "const c = window.giraceu.canvas; return [c.width, c.height];"), [800, 600])
-        self.browser.run("window.giraceu._giraceu_reshape(1000, 500);")
+        self.browser.run("window.giraceu.glwebReshape(1000, 500);")
         self.assertEqual(self.browser.run(
             "const c = window.giraceu.canvas; return [c.width, c.height];"), [1000, 500])
         self.assertEqual(self.browser.console(), [])

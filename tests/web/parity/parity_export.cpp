@@ -7,7 +7,7 @@
 #include "app/callbacks.h"
 #include "tests/web/parity/parity_states.h"
 
-extern "C" void giraceu_input_reshape(int width, int height);
+extern "C" void glweb_input_reshape(int width, int height);
 
 namespace {
 
@@ -32,7 +32,7 @@ EMSCRIPTEN_KEEPALIVE void giraceu_parity_show(int index) {
     const SimulationState& state = states[index].state;
     if (simulation.windowWidth != state.windowWidth ||
         simulation.windowHeight != state.windowHeight) {
-        giraceu_input_reshape(state.windowWidth, state.windowHeight);
+        glweb_input_reshape(state.windowWidth, state.windowHeight);
     }
     simulation = state;
     for (int frame = 0; frame < framesPerState; ++frame) {

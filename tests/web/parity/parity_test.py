@@ -96,7 +96,7 @@ class FrameParityTest(EngineTestCase):
         cls.page = write_module_page(os.path.join(cls.work, "parity.html"), module)
         cls.open_browser()
         cls.turned_dir = None
-        if not cls.browser.run("return window.giraceu.giraceuDrawsAsWindow();"):
+        if not cls.browser.run("return window.giraceu.glwebDrawsAsWindow();"):
             cls.turned_dir = os.path.join(cls.work, "turned")
             os.mkdir(cls.turned_dir)
         for directory, preload in ((cls.desktop_dir, None), (cls.turned_dir, TURNED_FRAMEBUFFER)):

@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// freeglut's round shapes for the web edition: the same vertices, normals and
+// primitives as freeglut 3.4 makes them, kept on the GPU per shape and lit
+// per vertex by the vertex shader with the fixed-function terms in force.
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "glweb/context.h"
+#include "glweb/webgl_backend.h"
+
+namespace glweb {
+
+namespace {
+
+constexpr unsigned restartIndex = 0xFFFFFFFFu;
+constexpr int glLines = 0x0001;
+constexpr int glLineStrip = 0x0003;
+constexpr int glTriangles = 0x0004;
+constexpr int glTriangleStrip = 0x0005;
+// freeglut indexes with 16-bit integers, which wrap past this many vertices.
+constexpr int indexRange = 65536;
+// Beyond this many vertices a shape is not drawn at all.
+constexpr std::int64_t maxVertices = std::int64_t{1} << 22;
+constexpr std::size_t cacheSize = 32;  // shapes kept on the GPU at once
+
+enum class Kind { solidSphere, wireSphere, solidCone };
+
+struct Part {
+    int mode;
+    std::vector<unsigned> indices;
+};
+
+struct Shape {
+    Kind kind;
+    float first;   // radius or base, in object units
+    float second;  // the cone's height
+    int slices;
+    int stacks;
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<Part> parts;
+    int mesh = 0;
+    std::uint64_t lastUse = 0;
+};
+
+std::vector<Shape> shapes;
+std::uint64_t useCounter = 0;
+
+// sin and cos around a circle (or half of one), as freeglut tabulates them:
+// n + 1 entries, the last closing the loop; a negative n runs backwards.
+void circleTable(std::vector<float>& sint, std::vector<float>& cost, int n, bool halfCircle) {
+    const int size = std::abs(n);
+    const float angle = static_cast<float>(halfCircle ? 1 : 2) * static_cast<float>(pi) /
+                        static_cast<float>(n == 0 ? 1 : n);
+    sint.assign(size + 1, 0.0f);
+    cost.assign(size + 1, 0.0f);
+    sint[0] = 0.0f;
+    cost[0] = 1.0f;
+    for (int i = 1; i < size; ++i) {
+        sint[i] = static_cast<float>(std::sin(static_cast<float>(angle * static_cast<float>(i))));
+        cost[i] = static_cast<float>(std::cos(static_cast<float>(angle * static_cast<float>(i))));
+    }
+    if (halfCircle) {
+        sint[size] = 0.0f;
+        cost[size] = -1.0f;
+    } else {
+        sint[size] = sint[0];
+        cost[size] = cost[0];
+    }
+}
+
+void addVertex(Shape& shape, float x, float y, float z, float nx, float ny, float nz) {
+    shape.positions.insert(shape.positions.end(), {x, y, z});
+    shape.normals.insert(shape.normals.end(), {nx, ny, nz});
+}
+
+unsigned wrapped(std::int64_t index) { return static_cast<unsigned>(index % indexRange); }
+
+void addIndex(Part& part, std::int64_t index) { part.indices.push_back(wrapped(index)); }
+
+void endPrimitive(Part& part) { part.indices.push_back(restartIndex); }
+
+void buildSphere(Shape& shape, bool wire) {
+    const int slices = shape.slices, stacks = shape.stacks;
+    const float radius = shape.first;
+    const std::int64_t vertexCount = static_cast<std::int64_t>(slices) * (stacks - 1) + 2;
+    std::vector<float> sint1, cost1, sint2, cost2;
+    circleTable(sint1, cost1, -slices, false);
+    circleTable(sint2, cost2, stacks, true);
+
+    addVertex(shape, 0.0f, 0.0f, radius, 0.0f, 0.0f, 1.0f);
+    for (int i = 1; i < stacks; ++i) {
+        for (int j = 0; j < slices; ++j) {
+            const float x = cost1[j] * sint2[i];
+            const float y = sint1[j] * sint2[i];
+            const float z = cost2[i];
+            addVertex(shape, x * radius, y * radius, z * radius, x, y, z);
+        }
+    }
+    addVertex(shape, 0.0f, 0.0f, -radius, 0.0f, 0.0f, -1.0f);
+
+    if (wire) {
+        // Slices as line strips from pole to pole, then stacks as loops.
+        Part meridians{glLineStrip, {}};
+        for (int i = 0; i < slices; ++i) {
+            addIndex(meridians, 0);
+            for (int j = 0; j < stacks - 1; ++j) {
+                addIndex(meridians, 1 + i + static_cast<std::int64_t>(j) * slices);
+            }
+            addIndex(meridians, vertexCount - 1);
+            endPrimitive(meridians);
+        }
+        // A loop drawn as a strip back to its first vertex: the same segments,
+        // and WebGL implementations without native loops need not convert it.
+        Part parallels{glLineStrip, {}};
+        for (int i = 0; i < stacks - 1; ++i) {
+            const std::int64_t first = 1 + static_cast<std::int64_t>(i) * slices;
+            for (int j = 0; j < slices; ++j) {
+                addIndex(parallels, first + j);
+            }
+            addIndex(parallels, first);
+            endPrimitive(parallels);
+        }
+        shape.parts.push_back(std::move(meridians));
+        shape.parts.push_back(std::move(parallels));
+        return;
+    }
+
+    // One triangle strip per stack.
+    Part strips{glTriangleStrip, {}};
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, j + 1);
+        addIndex(strips, 0);
+    }
+    addIndex(strips, 1);
+    addIndex(strips, 0);
+    endPrimitive(strips);
+    for (int i = 0; i < stacks - 2; ++i) {
+        const std::int64_t offset = 1 + static_cast<std::int64_t>(i) * slices;
+        for (int j = 0; j < slices; ++j) {
+            addIndex(strips, offset + j + slices);
+            addIndex(strips, offset + j);
+        }
+        addIndex(strips, offset + slices);
+        addIndex(strips, offset);
+        endPrimitive(strips);
+    }
+    const std::int64_t offset = 1 + static_cast<std::int64_t>(stacks - 2) * slices;
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, vertexCount - 1);
+        addIndex(strips, offset + j);
+    }
+    addIndex(strips, vertexCount - 1);
+    addIndex(strips, offset);
+    endPrimitive(strips);
+    shape.parts.push_back(std::move(strips));
+}
+
+void buildCone(Shape& shape) {
+    const int slices = shape.slices, stacks = shape.stacks;
+    const float base = shape.first, height = shape.second;
+    float z = 0.0f;
+    float r = base;
+    const float zStep = height / static_cast<float>(stacks > 0 ? stacks : 1);
+    const float rStep = base / static_cast<float>(stacks > 0 ? stacks : 1);
+    const float slant = height * height + base * base;
+    const float cosn = static_cast<float>(height / std::sqrt(static_cast<double>(slant)));
+    const float sinn = static_cast<float>(base / std::sqrt(static_cast<double>(slant)));
+    std::vector<float> sint, cost;
+    circleTable(sint, cost, -slices, false);
+
+    // The base, with normals facing down, then the side, stack by stack.
+    addVertex(shape, 0.0f, 0.0f, z, 0.0f, 0.0f, -1.0f);
+    for (int j = 0; j < slices; ++j) {
+        addVertex(shape, cost[j] * r, sint[j] * r, z, 0.0f, 0.0f, -1.0f);
+    }
+    for (int i = 0; i < stacks + 1; ++i) {
+        for (int j = 0; j < slices; ++j) {
+            addVertex(shape, cost[j] * r, sint[j] * r, z, cost[j] * cosn, sint[j] * cosn, sinn);
+        }
+        z += zStep;
+        r -= rStep;
+    }
+
+    Part strips{glTriangleStrip, {}};
+    for (int j = 0; j < slices; ++j) {
+        addIndex(strips, 0);
+        addIndex(strips, j + 1);
+    }
+    addIndex(strips, 0);
+    addIndex(strips, 1);
+    endPrimitive(strips);
+    for (int i = 0; i < stacks; ++i) {
+        const std::int64_t offset = 1 + static_cast<std::int64_t>(i + 1) * slices;
+        for (int j = 0; j < slices; ++j) {
+            addIndex(strips, offset + j);
+            addIndex(strips, offset + j + slices);
+        }
+        addIndex(strips, offset);
+        addIndex(strips, offset + slices);
+        endPrimitive(strips);
+    }
+    shape.parts.push_back(std::move(strips));
+}
+
+// Strips become lists of their segments and triangles, each triangle in the
+// strip's winding: the same pixels, in one draw call and without primitive
+// restart, which software WebGL handles slowly.
+Part asList(const Part& strips) {
+    Part list{strips.mode == glTriangleStrip ? glTriangles : glLines, {}};
+    std::size_t start = 0;
+    while (start < strips.indices.size()) {
+        std::size_t end = start;
+        while (end < strips.indices.size() && strips.indices[end] != restartIndex) {
+            ++end;
+        }
+        const unsigned* v = &strips.indices[start];
+        const std::size_t count = end - start;
+        if (strips.mode == glTriangleStrip) {
+            for (std::size_t i = 0; i + 2 < count; ++i) {
+                const bool odd = (i % 2) != 0;
+                list.indices.insert(list.indices.end(),
+                                    {v[odd ? i + 1 : i], v[odd ? i : i + 1], v[i + 2]});
+            }
+        } else {
+            for (std::size_t i = 0; i + 1 < count; ++i) {
+                list.indices.insert(list.indices.end(), {v[i], v[i + 1]});
+            }
+        }
+        start = end + 1;
+    }
+    return list;
+}
+
+// Uploaded as plain arrays, one vertex per index: software WebGL renders
+// index lists far more slowly once several shapes alternate.
+void upload(Shape& shape) {
+    int mode = 0;
+    std::vector<float> positions, normals;
+    for (const Part& part : shape.parts) {
+        const Part list = asList(part);
+        mode = list.mode;
+        for (unsigned index : list.indices) {
+            const float* p = &shape.positions[static_cast<std::size_t>(index) * 3];
+            const float* n = &shape.normals[static_cast<std::size_t>(index) * 3];
+            positions.insert(positions.end(), p, p + 3);
+            normals.insert(normals.end(), n, n + 3);
+        }
+    }
+    shape.mesh = gw_mesh_create(positions.data(), normals.data(),
+                                static_cast<int>(positions.size() / 3), mode);
+    // The GPU keeps the shape from here on.
+    shape.positions = {};
+    shape.normals = {};
+    shape.parts = {};
+}
+
+Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
+    for (Shape& shape : shapes) {
+        if (shape.kind == kind && shape.first == first && shape.second == second &&
+            shape.slices == slices && shape.stacks == stacks) {
+            return &shape;
+        }
+    }
+    if (shapes.size() >= cacheSize) {
+        auto oldest = shapes.begin();
+        for (auto it = shapes.begin(); it != shapes.end(); ++it) {
+            if (it->lastUse < oldest->lastUse) {
+                oldest = it;
+            }
+        }
+        gw_mesh_delete(oldest->mesh);
+        shapes.erase(oldest);
+    }
+    Shape shape{kind, first, second, slices, stacks, {}, {}, {}, 0, 0};
+    if (kind == Kind::solidCone) {
+        buildCone(shape);
+    } else {
+        buildSphere(shape, kind == Kind::wireSphere);
+    }
+    upload(shape);
+    shapes.push_back(std::move(shape));
+    return &shapes.back();
+}
+
+void copy3(float* to, const Vec3& from) { std::copy(from.begin(), from.end(), to); }
+
+DrawUniforms drawUniforms(const FixedFunction& pipeline) {
+    DrawUniforms block{};
+    const Mat4& modelview = pipeline.modelview();
+    const Mat4 clip = multiply(pipeline.projection(), modelview);
+    std::copy(clip.begin(), clip.end(), block.clip);
+    std::copy(modelview.begin(), modelview.end(), block.modelview);
+    const std::array<float, 9> normal = pipeline.normalMatrix();
+    for (int column = 0; column < 3; ++column) {
+        std::copy(&normal[column * 3], &normal[column * 3 + 3], block.normalMatrix[column]);
+    }
+    const PreparedLighting lighting = pipeline.prepareLighting();
+    copy3(block.scene, lighting.sceneColour);
+    block.scene[3] = static_cast<float>(lighting.count);
+    block.material[0] = lighting.alpha;
+    block.material[1] = lighting.shininess;
+    block.material[2] = pipeline.lighting() ? 1.0f : 0.0f;
+    block.material[3] = pipeline.localViewer() ? 1.0f : 0.0f;
+    for (int i = 0; i < lighting.count; ++i) {
+        const PreparedLight& from = lighting.lights[i];
+        DrawLight& to = block.lights[i];
+        copy3(to.ambient, from.ambient);
+        copy3(to.diffuse, from.diffuse);
+        copy3(to.specular, from.specular);
+        copy3(to.position, from.position);
+        copy3(to.halfVector, from.halfVector);
+        copy3(to.spotDirection, from.spotDirection);
+        to.spot[0] = from.cosCutoff;
+        to.spot[1] = from.positional ? 1.0f : 0.0f;
+        to.spot[2] = from.spot ? 1.0f : 0.0f;
+    }
+    return block;
+}
+
+// The block the GPU holds, so that a draw sends only the span of vec4s that
+// changed: most of a frame's draws share their material and lights.
+DrawUniforms sentUniforms{};
+bool uniformsSent = false;
+
+void draw(Shape& shape) {
+    shape.lastUse = ++useCounter;
+    auto& c = context();
+    c.flushGlyphs();
+    const DrawUniforms block = drawUniforms(c.pipeline);
+    const ChangedSpan span = changedSpan(sentUniforms, block, uniformsSent);
+    sentUniforms = block;
+    uniformsSent = true;
+    gw_mesh_draw(shape.mesh, &sentUniforms, span.from, span.bytes);
+}
+
+bool drawable(std::int64_t slices, std::int64_t stacks, std::int64_t minStacks,
+              std::int64_t extraStacks) {
+    return slices > 0 && stacks >= minStacks && slices * (stacks + extraStacks) <= maxVertices;
+}
+
+}  // namespace
+
+}  // namespace glweb
+
+using namespace glweb;
+
+extern "C" {
+
+void glutSolidSphere(double radius, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 2, 0)) {
+        draw(*findShape(Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+    }
+}
+
+void glutWireSphere(double radius, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 2, 0)) {
+        draw(*findShape(Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+    }
+}
+
+void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
+    if (drawable(slices, stacks, 1, 2)) {
+        draw(*findShape(Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
+                        slices, stacks));
+    }
+}
+
+}  // extern "C"
