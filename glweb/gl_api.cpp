@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// OpenGL 1.x and GLU entry points of the web edition: they change the CPU-side
+// glweb's OpenGL 1.x and GLU entry points: they change the CPU-side
 // pipeline state, and reach WebGL only to clear and to set the viewport.
 #include <GL/gl.h>
 #include <GL/glu.h>

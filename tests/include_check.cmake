@@ -2,7 +2,8 @@
 # Who may include whom: glweb/ includes only its own headers (and system
 # ones); the program's folders include no header of glweb/, of web/ or of the
 # browser's toolkit, only the stand-in <GL/...> headers that stand for the
-# system's. Run as: cmake -DROOT=<repository> -P include_check.cmake
+# system's; nothing but app/ (and web/) includes app/, and simulation/
+# includes no other folder of the program. Run as: cmake -DROOT=<repository> -P include_check.cmake
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT (the repository) is not given")
 endif()
@@ -24,10 +25,12 @@ function(check_folder folder allowed forbidden)
     set(failures ${failures} PARENT_SCOPE)
 endfunction()
 
+set(platform "^[\"<](glweb|web|tests)/|^<emscripten")
 check_folder(glweb "^\"glweb/" "")
-foreach(folder app simulation scene screens)
-    check_folder(${folder} "" "^[\"<](glweb|web|tests)/|^<emscripten")
-endforeach()
+check_folder(app "" "${platform}")
+check_folder(scene "" "${platform}|^\"app/")
+check_folder(screens "" "${platform}|^\"app/")
+check_folder(simulation "" "${platform}|^\"(app|scene|screens)/")
 
 if(failures)
     list(JOIN failures "\n  " listed)
