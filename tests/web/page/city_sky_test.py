@@ -45,12 +45,12 @@ document.getElementById('free-latitude-input').value = arguments[0];
 STOP_IN_HOURS = """
 window.stoppedState = null;
 const [low, high] = [arguments[0], arguments[1]];
-document.addEventListener('giraceu-frame', function stop(event) {
+document.addEventListener('glweb-frame', function stop(event) {
     const state = event.detail.giraceuState();
     if (state.hourAngle >= low && state.hourAngle < high) {
         document.dispatchEvent(new KeyboardEvent('keydown', {key: '?', bubbles: true}));
         window.stoppedState = state;
-        document.removeEventListener('giraceu-frame', stop);
+        document.removeEventListener('glweb-frame', stop);
     }
 });
 """
@@ -92,8 +92,6 @@ for (const id of ['sky-title', 'sky-description']) {
                                         {childList: true, characterData: true, subtree: true});
 }
 """
-
-TILT = 23.7
 
 
 def sun_now(latitude, sun_latitude, hour_angle):
@@ -270,7 +268,10 @@ class SkyAgainstTheFrameTest(SkyTestCase):
             now = s.run(SKY_NOW)
             state = now["state"]
             hour_angle = state["hourAngle"]
-            altitude, azimuth = sun_now(-15.78, -TILT, hour_angle)
+            sun_latitude = math.degrees(math.asin(
+                math.sin(math.radians(state["axialTilt"]))
+                * math.cos(math.radians(state["precessionAngle"]))))
+            altitude, azimuth = sun_now(-15.78, sun_latitude, hour_angle)
             minutes = solar_minutes(hour_angle)
             self.assertEqual(now["hour"], f"{minutes // 60:02d}:{minutes % 60:02d}", hour_angle)
             self.assertAlmostEqual(now["altitude"], altitude, places=4)
