@@ -423,7 +423,8 @@ class ViewTest(LessonTestCase):
 
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
-               "Só a precessão", "O mito da distância"]
+               "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
+               "Por que faz mais calor"]
 
 
 def show_step(session, step):
