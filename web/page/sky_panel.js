@@ -18,6 +18,10 @@ const CENTIMETRES_PER_METRE = 100;
 // The day's path, sampled this many times from rising to setting.
 const PATH_SAMPLES = 96;
 const FREE = 'free';
+// The moment's readouts change at most this often, in milliseconds of the
+// page's time: text drawn again at every frame would cost the model its
+// pace, and nobody reads a number that changes sixty times a second.
+const MOMENT_PERIOD_MS = 500;
 const NO_PLACE = '';
 // The second place that the heat step takes when none is chosen, and the one
 // it takes when the class's city is that one.
@@ -124,7 +128,8 @@ export function createSky(lesson, chosenCity) {
     const title = find(lesson, '#sky-title');
     const description = find(lesson, '#sky-description');
     const stickDescription = find(lesson, '#stick-description');
-    const sun = part(drawing, 'sun');
+    const sun = find(lesson, '#sky-sun');
+    sun.innerHTML = V.markup(V.sunElement());
     const secondSelect = find(lesson, '#second-city');
     const freeForm = find(lesson, '#free-latitude');
     const freeInput = find(lesson, '#free-latitude-input');
@@ -143,6 +148,9 @@ export function createSky(lesson, chosenCity) {
     let referenceKey = null;
     let night = null;
     let lastState = null;
+    // When the moment's readouts were last written, and the one written later.
+    let momentShownAt = -Infinity;
+    let momentTimer = null;
 
     const freeOption = secondSelect.querySelector('option[value="' + FREE + '"]');
     for (const city of S.CITIES) {
@@ -277,7 +285,7 @@ export function createSky(lesson, chosenCity) {
         const second = secondPlace();
         const key = [state.day, counterTurn, tilt, city.name, second && second.latitude].join('|');
         if (key === dayKey) {
-            return;
+            return false;
         }
         dayKey = key;
         drawReferences(city.latitude, tilt);
@@ -303,27 +311,28 @@ export function createSky(lesson, chosenCity) {
                     : '');
         }
         setText(description, words);
+        return true;
     }
 
-    // The Sun now and the moment's readouts, every frame.
-    function drawMoment(state) {
-        const h = hourAngle(state);
-        if (!Number.isFinite(h)) {
-            return;
-        }
-        const city = chosenCity();
-        const sunLatitude = S.declination(S.counterTurn(state), state.axialTilt);
-        const now = Sky.sunPosition(city.latitude, sunLatitude, h);
-        const at = V.pointAttributes(now.altitude, now.azimuth);
-        setShown(sun, at !== null);
+    // The Sun now, every frame: only its layer's transform changes.
+    function drawSun(state, now) {
+        const at = now === null ? null : V.sunTransform(now.altitude, now.azimuth);
+        setHidden(sun, at === null);
         if (at !== null) {
-            setAttributes(sun, at);
+            if (sun.style.transform !== at.transform) {
+                sun.style.transform = at.transform;
+            }
         }
-        const dark = now.altitude < 0;
+        const dark = now !== null && now.altitude < 0;
         if (dark !== night) {
             night = dark;
             plan.classList.toggle('night', dark);
         }
+    }
+
+    function showMoment(state, now) {
+        momentShownAt = performance.now();
+        const h = hourAngle(state);
         show('hour', Sky.formatHour(h), Sky.hourValue(h));
         show('sun-altitude', S.formatAngle(now.altitude), String(now.altitude));
         show('sun-direction', now.azimuth === null ? now.direction
@@ -331,13 +340,44 @@ export function createSky(lesson, chosenCity) {
             now.azimuth === null ? '' : String(now.azimuth));
     }
 
+    function sunNow(state) {
+        const h = hourAngle(state);
+        if (!Number.isFinite(h)) {
+            return null;
+        }
+        const sunLatitude = S.declination(S.counterTurn(state), state.axialTilt);
+        return Sky.sunPosition(chosenCity().latitude, sunLatitude, h);
+    }
+
+    // The moment's readouts: at once when the day or the place changed, else
+    // at most every MOMENT_PERIOD_MS, the last frame's always shown in the end.
+    function drawMoment(state, now, newDay) {
+        if (now === null) {
+            return;
+        }
+        const waited = performance.now() - momentShownAt;
+        if (newDay || waited >= MOMENT_PERIOD_MS) {
+            showMoment(state, now);
+        } else if (momentTimer === null) {
+            momentTimer = setTimeout(() => {
+                momentTimer = null;
+                const last = lastState === null ? null : sunNow(lastState);
+                if (last !== null) {
+                    showMoment(lastState, last);
+                }
+            }, MOMENT_PERIOD_MS - waited);
+        }
+    }
+
     function frame(state) {
         if (state === null) {
             return;
         }
         lastState = state;
-        drawDay(state);
-        drawMoment(state);
+        const newDay = drawDay(state);
+        const now = sunNow(state);
+        drawSun(state, now);
+        drawMoment(state, now, newDay);
     }
 
     function redraw() {

@@ -99,8 +99,26 @@ export function skyElements(geometry = SKY) {
     for (const end of ['rise', 'set']) {
         parts.push(el('circle', {class: 'sky-end', 'data-part': end, cx: c, cy: cy, r: '3'}));
     }
-    parts.push(el('circle', {class: 'sky-sun', 'data-part': 'sun', cx: c, cy: cy, r: '6'}));
     return parts;
+}
+
+// The Sun now, on a layer of its own as large as the plan, so that moving it
+// repaints nothing: drawn at the plan's centre and moved by a transform.
+export function sunElement(geometry = SKY) {
+    return el('svg', {viewBox: '0 0 ' + unit(2 * geometry.cx) + ' ' + unit(2 * geometry.cy)},
+        [el('circle', {class: 'sky-sun', cx: unit(geometry.cx), cy: unit(geometry.cy), r: '6'})]);
+}
+
+// The layer's move to the Sun at (altitude, azimuth), as a share of its own
+// size, which is the plan's, at any size; null below the horizon.
+export function sunTransform(altitude, azimuth, geometry = SKY) {
+    const at = pointAttributes(altitude, azimuth, geometry);
+    if (at === null) {
+        return null;
+    }
+    const share = (value, middle) => ((100 * (Number(value) - middle)) / (2 * middle)).toFixed(2);
+    return {transform: 'translate(' + share(at.cx, geometry.cx) + '%, '
+        + share(at.cy, geometry.cy) + '%)'};
 }
 
 // Linear between two samples, the azimuth the short way round.

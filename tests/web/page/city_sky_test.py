@@ -7,6 +7,7 @@ drawing's name and description; the free latitude, taken and refused; the
 polar cases; the record table's new column; the two steps."""
 
 import math
+import re
 
 from .lesson_test import (PRESS_KEYS, LessonTestCase, drawn_pixels,
                           show_step, stopped_model)
@@ -55,15 +56,24 @@ document.addEventListener('glweb-frame', function stop(event) {
 });
 """
 
-# The drawn Sun and the readouts of the last frame, with that frame's state,
-# read at one moment.
+# The drawn Sun with the last frame's state, and the moment's readouts with
+# the states of the frames drawn lately (the readouts change at most twice
+# a second), read at one moment.
 SKY_NOW = """
-const sun = document.querySelector('#sky-drawing [data-part="sun"]');
+const sun = document.getElementById('sky-sun');
 const read = (name) => document.querySelector('[data-readout="' + name + '"]');
-return {state: window.lastProgramState, hidden: sun.getAttribute('visibility') === 'hidden',
-        cx: Number(sun.getAttribute('cx')), cy: Number(sun.getAttribute('cy')),
+return {state: window.lastProgramState, recent: window.recentStates, hidden: sun.hidden,
+        moved: sun.style.transform,
         hour: read('hour').dataset.value, altitude: Number(read('sun-altitude').dataset.value),
         night: document.getElementById('sky-plan').classList.contains('night')};
+"""
+
+KEEP_RECENT = """
+window.recentStates = [];
+document.addEventListener('glweb-frame', (e) => {
+    window.recentStates.push(e.detail.giraceuState());
+    if (window.recentStates.length > 200) window.recentStates.shift();
+});
 """
 
 # The plan's letters and the drawn Sun on the screen, in CSS pixels.
@@ -73,7 +83,7 @@ const letters = {};
 for (const e of document.querySelectorAll('#sky-drawing [data-cardinal]')) {
     letters[e.dataset.cardinal] = centre(e);
 }
-return {letters: letters, sun: centre(document.querySelector('#sky-drawing [data-part="sun"]'))};
+return {letters: letters, sun: centre(document.querySelector('#sky-sun circle'))};
 """
 
 SKY_TEXTS = """
@@ -101,6 +111,19 @@ def sun_now(latitude, sun_latitude, hour_angle):
     north = math.sin(dec) * math.cos(lat) - math.cos(dec) * math.sin(lat) * math.cos(h)
     east = -math.cos(dec) * math.sin(h)
     return math.degrees(math.asin(up)), math.degrees(math.atan2(east, north)) % 360
+
+
+def drawn_at(transform):
+    """Where the Sun's layer, moved by "translate(a%, b%)" of the plan's size, puts it."""
+    a, b = (float(v) for v in re.fullmatch(r"translate\((-?[\d.]+)%, (-?[\d.]+)%\)",
+                                           transform).groups())
+    return PLAN_CENTRE + a * 2 * PLAN_CENTRE / 100, PLAN_CENTRE + b * 2 * PLAN_CENTRE / 100
+
+
+def sun_latitude(state):
+    """Where the Sun stands overhead, from the state's counter-turn and tilt."""
+    return math.degrees(math.asin(math.sin(math.radians(state["axialTilt"]))
+                                  * math.cos(math.radians(state["precessionAngle"]))))
 
 
 def plan_point(altitude, azimuth):
@@ -160,7 +183,11 @@ class SkyTestCase(LessonTestCase):
         s.keys("hh")
         s.browser.wait_for("window.stoppedState !== null")
         s.still_frame()
-        return s.run("return window.stoppedState;")
+        state = s.run("return window.stoppedState;")
+        minutes = solar_minutes(state["hourAngle"])
+        s.browser.wait_for("document.querySelector('[data-readout=\"hour\"]').dataset.value"
+                           f" === '{minutes // 60:02d}:{minutes % 60:02d}'")
+        return state
 
 
 class SkyReadoutTest(SkyTestCase):
@@ -197,6 +224,7 @@ class SkyReadoutTest(SkyTestCase):
         # Without the counter-turn the day's path stays June's for good.
         self.city("Brasília")
         s.key("g")
+        s.still_frame()
         for button in (90, 180, 270):
             with self.subTest(button=button):
                 self.jump(button)
@@ -260,27 +288,29 @@ class SkyAgainstTheFrameTest(SkyTestCase):
         s = self.session
         stopped_model(s)
         self.jump(180)
+        s.run(KEEP_RECENT)
         s.run(PRESS_KEYS, MODERATE_SPEED)
         s.keys("hh")
         seen = set()
         for _ in range(12):
             s.settle(5)
             now = s.run(SKY_NOW)
+            # The Sun as the last frame's state puts it.
             state = now["state"]
-            hour_angle = state["hourAngle"]
-            sun_latitude = math.degrees(math.asin(
-                math.sin(math.radians(state["axialTilt"]))
-                * math.cos(math.radians(state["precessionAngle"]))))
-            altitude, azimuth = sun_now(-15.78, sun_latitude, hour_angle)
-            minutes = solar_minutes(hour_angle)
-            self.assertEqual(now["hour"], f"{minutes // 60:02d}:{minutes % 60:02d}", hour_angle)
-            self.assertAlmostEqual(now["altitude"], altitude, places=4)
+            altitude, azimuth = sun_now(-15.78, sun_latitude(state), state["hourAngle"])
             self.assertEqual(now["night"], altitude < 0)
             self.assertEqual(now["hidden"], altitude < 0)
             if altitude >= 0:
                 x, y = plan_point(altitude, azimuth)
-                self.assertLess(math.dist((now["cx"], now["cy"]), (x, y)), SUN_TOLERANCE)
+                self.assertLess(math.dist(drawn_at(now["moved"]), (x, y)), SUN_TOLERANCE)
             seen.add(altitude >= 0)
+            # The hour and the height as one of the frames drawn lately puts them.
+            shown = []
+            for recent in now["recent"]:
+                minutes = solar_minutes(recent["hourAngle"])
+                height = sun_now(-15.78, sun_latitude(recent), recent["hourAngle"])[0]
+                shown.append((f"{minutes // 60:02d}:{minutes % 60:02d}", round(height, 4)))
+            self.assertIn((now["hour"], round(now["altitude"], 4)), shown)
         self.assertEqual(seen, {True, False}, "day and night both seen")
 
     def test_the_morning_sun_on_the_l_side_and_the_afternoon_sun_on_the_o_side(self):

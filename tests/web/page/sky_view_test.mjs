@@ -48,8 +48,7 @@ test('the cardinal letters and the altitude marks', () => {
     assert.deepEqual(marks, [(radius * 2) / 3, radius / 3].map((r) => Number(V.unit(r))));
     const labels = parts.filter((e) => e.attrs.class === 'sky-mark-label').map((e) => e.text);
     assert.deepEqual(labels, ['30°', '60°']);
-    for (const part of ['day-path', 'second-path', 'june', 'equinox', 'december', 'rise', 'set',
-        'sun']) {
+    for (const part of ['day-path', 'second-path', 'june', 'equinox', 'december', 'rise', 'set']) {
         assert.ok(element(parts, (e) => e.attrs['data-part'] === part), part);
     }
 });
@@ -94,6 +93,17 @@ test('the Sun below the horizon is not drawn', () => {
     assert.equal(V.pointAttributes(-0.1, 90), null);
     assert.equal(V.pointAttributes(NaN, 90), null);
     assert.deepEqual(V.pointAttributes(0, 90), {cx: V.unit(centre + radius), cy: V.unit(centre)});
+});
+
+test('the Sun on its own layer moves by a share of the plan', () => {
+    assert.equal(V.sunTransform(90, 0).transform, 'translate(0.00%, 0.00%)');
+    // The horizon's east point is the radius (96 of 240 units) right of the centre.
+    assert.equal(V.sunTransform(0, 90).transform, 'translate(40.00%, 0.00%)');
+    assert.equal(V.sunTransform(0, 0).transform, 'translate(0.00%, -40.00%)');
+    assert.equal(V.sunTransform(-1, 90), null);
+    const drawn = V.markup(V.sunElement());
+    assert.match(drawn, /viewBox="0 0 240.0 240.0"/);
+    assert.match(drawn, /cx="120.0" cy="120.0"/);
 });
 
 test('the noon shadow points the way it falls, to scale, cut at the edge', () => {
