@@ -18,7 +18,7 @@ const RADIANS_PER_DEGREE = Math.PI / 180;
 // The stick seen from the east, looking west: north on the right, south on
 // the left. A metre of stick or shadow is METRE units; a shadow longer than
 // the ground drawn is cut at its end.
-export const STICK = {width: 240, height: 120, foot: 120, ground: 100, metre: 50, reach: 112};
+export const STICK = {width: 240, height: 90, foot: 120, ground: 70, metre: 50, reach: 112};
 
 function sin(degrees) {
     return Math.sin(degrees * RADIANS_PER_DEGREE);
