@@ -290,6 +290,8 @@ export function createSky(lesson, chosenCity) {
         dayKey = key;
         drawReferences(city.latitude, tilt);
         const day = placeDay(city.latitude, sunLatitude);
+        show('noon-light', Light.formatPercent(day.light), String(day.light * 100));
+        show('day-energy', Light.formatPercent(day.energy), String(day.energy * 100));
         setAttributes(part(drawing, 'day-path'), {d: V.pathData(day.path)});
         drawEnds(day);
         showHorizon('sunrise-direction', day, 'rise');

@@ -161,6 +161,16 @@ def compared(place, light, energy):
             "second-day-energy": (energy, None)}
 
 
+def lit(light, energy):
+    """The chosen city's noon light and day's sunlight."""
+    return {"noon-light": (light, None), "day-energy": (energy, None)}
+
+
+# Brasília's noon light and day's sunlight at each quarter point.
+BRASILIA_LIGHT = {0: lit("77 %", "72 %"), 90: lit("96 %", "96 %"), 180: lit("99 %", "106 %"),
+                  270: lit("96 %", "96 %")}
+
+
 class SkyTestCase(LessonTestCase):
     def second(self, value):
         self.session.run(CHOOSE_SECOND, value)
@@ -195,18 +205,23 @@ class SkyReadoutTest(SkyTestCase):
         stopped_model(self.session)
         self.second("Manaus")
         self.assertPanel(SKY_JUNE)
-        self.assertPanel(compared("Manaus (3,1° S)", "89 %", "88 %"))
+        self.assertPanel(dict(compared("Manaus (3,1° S)", "89 %", "88 %"), **lit("77 %", "72 %")))
         for button, expected in SKY_JUMPS:
             with self.subTest(button=button):
                 self.jump(button)
                 self.assertPanel(expected)
+                self.assertPanel(BRASILIA_LIGHT[button])
                 if button == 180:
                     self.assertPanel(compared("Manaus (3,1° S)", "94 %", "95 %"))
-        # Porto Alegre beside Brasília, at both solstices.
+        # Porto Alegre beside Brasília, at both solstices, then the other way round.
         self.second("Porto Alegre")
         self.assertPanel(compared("Porto Alegre (30,0° S)", "59 %", "50 %"))
         self.jump(180)
         self.assertPanel(compared("Porto Alegre (30,0° S)", "99 %", "113 %"))
+        self.city("Porto Alegre")
+        self.second("Brasília")
+        self.assertPanel(dict(compared("Brasília (15,8° S)", "99 %", "106 %"),
+                              **lit("99 %", "113 %")))
 
     def test_other_cities_and_the_third_motion_off(self):
         s = self.session
@@ -255,6 +270,14 @@ class SkyReadoutTest(SkyTestCase):
         self.typed("0")
         self.assertEqual(s.run("return document.getElementById('free-latitude-note').textContent;"),
                          "")
+        # Between the real tropic and the model's, the page says the real Sun is never overhead.
+        note = ("const n = document.getElementById('second-tropic-note');"
+                "return [n.hidden, n.textContent];")
+        for text, shown in (("-23,6", True), ("23.69", True), ("-23,44", False), ("-23,8", False)):
+            with self.subTest(tropic=text):
+                self.typed(text)
+                hidden, words = s.run(note)
+                self.assertEqual((not hidden, bool(words.strip())), (shown, shown))
 
     def test_polar_day_and_night_and_the_poles(self):
         s = self.session
