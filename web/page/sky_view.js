@@ -152,7 +152,9 @@ export function pathData(samples, geometry = SKY) {
             run.push(s);
         }
     }
-    const whole = run !== null && runs.length === 0;
+    // Only a day that never touches the horizon goes round: one that rises
+    // and sets has its ends on the horizon.
+    const whole = run !== null && runs.length === 0 && samples.every((s) => s.altitude > 0);
     if (run !== null) {
         runs.push(run);
     }

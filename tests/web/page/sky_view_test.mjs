@@ -82,6 +82,10 @@ test('polar night, polar day and a path across the north', () => {
     assert.equal(V.pathData([{altitude: -5, azimuth: 0}, {altitude: -1, azimuth: 180}]), '');
     const day = [0, 90, 180, 270, 360].map((azimuth) => ({altitude: 10, azimuth: azimuth}));
     assert.match(V.pathData(day), /^M[^M]*Z$/);
+    // A day from its rising to its setting, both on the horizon, stays open.
+    const risen = [{altitude: 0, azimuth: 115}, {altitude: 80, azimuth: 180},
+        {altitude: 0, azimuth: 245}];
+    assert.match(V.pathData(risen), /^M[^MZ]*$/);
     // From 350° to 10° through north, not the long way round through south.
     const d = V.pathData([{altitude: -2, azimuth: 350}, {altitude: 2, azimuth: 10}]);
     const [[x, y]] = points(d);
