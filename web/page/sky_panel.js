@@ -22,7 +22,6 @@ const FREE = 'free';
 // page's time: text drawn again at every frame would cost the model its
 // pace, and nobody reads a number that changes sixty times a second.
 const MOMENT_PERIOD_MS = 500;
-const NO_PLACE = '';
 // The second place that the heat step takes when none is chosen, and the one
 // it takes when the class's city is that one.
 const HEAT_PLACES = ['Porto Alegre', 'Manaus'];
@@ -87,7 +86,6 @@ function placeDay(latitude, sun) {
         energy: Light.dayEnergy(latitude, sun),
         path: Sky.dayPath(latitude, sun, PATH_SAMPLES),
         horizon: Sky.sunriseSunset(latitude, sun),
-        pole: side === 'polo',
     };
 }
 
@@ -97,26 +95,12 @@ function lengthText(day) {
 }
 
 function heightText(day) {
-    return day.height < 0 ? 'o Sol não nasce' : S.formatAngle(day.height);
+    return day.height < 0 ? Sky.NEVER_RISES : S.formatAngle(day.height);
 }
 
-// "o Sol nasce …, sobe até … ao meio-dia, …, e se põe …".
-function pathWords(day) {
-    if (day.horizon.kind === 'polar-night') {
-        return Sky.NEVER_RISES + ' neste dia';
-    }
-    if (day.pole) {
-        return day.horizon.kind === 'polar-day'
-            ? Sky.NEVER_SETS + ': dá a volta no céu a ' + S.formatAngle(day.height) + ' de altura'
-            : 'o Sol dá a volta no céu rente ao horizonte';
-    }
-    const noon = 'sobe até ' + S.formatAngle(day.height) + ' de altura ao meio-dia, '
-        + S.formatNoonSide(day.side);
-    if (day.horizon.kind === 'polar-day') {
-        return Sky.NEVER_SETS + ' neste dia e ' + noon;
-    }
-    return 'o Sol nasce ' + day.horizon.rise.direction + ', ' + noon
-        + ', e se põe ' + day.horizon.set.direction;
+// A sentence as a clause after a colon.
+function lowerFirst(text) {
+    return text.charAt(0).toLowerCase() + text.slice(1);
 }
 
 export function createSky(lesson, chosenCity) {
@@ -305,12 +289,10 @@ export function createSky(lesson, chosenCity) {
 
         const date = S.formatDate(S.dateOfDay(state.day, DAYS_PER_TURN));
         setText(title, 'O céu da cidade: ' + city.name + ', ' + date);
-        let words = 'Em ' + city.name + ', ' + pathWords(day) + '.';
-        if (secondDay !== null) {
+        let words = Sky.describeDay(city.latitude, sunLatitude);
+        if (second !== null) {
             words += ' Tracejado, o caminho do Sol em ' + second.name + ': '
-                + pathWords(secondDay) + '.'
-                + (secondDay.pole ? ' No polo, o horizonte não tem norte, leste, sul nem oeste.'
-                    : '');
+                + lowerFirst(Sky.describeDay(second.latitude, sunLatitude));
         }
         setText(description, words);
         return true;

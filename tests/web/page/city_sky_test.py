@@ -381,16 +381,23 @@ class SkyTextTest(SkyTestCase):
         stopped_model(s)
         name, description, role, live = s.run(SKY_TEXTS)
         self.assertEqual((name, role, live), ("O céu da cidade: Brasília, ≈ 21 de junho", "img", 0))
-        self.assertEqual(description, "Em Brasília, o Sol nasce 24,7° ao norte do leste, sobe até "
-                         "50,5° de altura ao meio-dia, ao norte, e se põe 24,7° ao norte do oeste.")
+        self.assertEqual(description, "O Sol nasce 24,7° ao norte do leste às 06 h 29, ao meio-dia "
+                         "está a 50,5° de altura, ao norte, e se põe 24,7° ao norte do oeste às "
+                         "17 h 31.")
         self.jump(180)
         name, description, _, _ = s.run(SKY_TEXTS)
         self.assertEqual(name, "O céu da cidade: Brasília, ≈ 21 de dezembro")
-        self.assertIn("nasce 24,7° ao sul do leste, sobe até 82,1° de altura ao meio-dia, ao sul",
-                      description)
+        self.assertIn("nasce 24,7° ao sul do leste às 05 h 31, ao meio-dia está a 82,1° de altura, "
+                      "ao sul", description)
         self.second("Manaus")
         _, description, _, _ = s.run(SKY_TEXTS)
-        self.assertIn("Tracejado, o caminho do Sol em Manaus: o Sol nasce", description)
+        self.assertIn(" Tracejado, o caminho do Sol em Manaus: o Sol nasce 23,7° ao sul do leste",
+                      description)
+        # A pole, typed: the horizon there has no directions.
+        self.typed("90")
+        _, description, _, _ = s.run(SKY_TEXTS)
+        self.assertIn("Tracejado, o caminho do Sol em 90,0° N: no polo, o horizonte não tem "
+                      "direções.", description)
 
     def test_the_texts_change_at_most_once_a_day_and_the_sun_is_not_announced(self):
         s = self.session
