@@ -23,7 +23,8 @@ test('the description of each page', () => {
         [{showSun: 0, showAxis: 0, precessionMotion: 0},
             'Simulação, dia 12. Desligados: Sol, eixo e equador, precessão do eixo.'],
         [{day: '18446744073709551615', showMarker: 0, showOrbitOrb: 0},
-            'Simulação, dia 18446744073709551615. Desligados: marca do Brasil, orbe da translação.'],
+            'Simulação, dia 18446744073709551615. Desligados: marca do Brasil, ' +
+            'orbe da translação.'],
     ];
     for (const [changes, description] of cases) {
         assert.equal(describeFrame({...ALL_ON, ...changes}), description, JSON.stringify(changes));

@@ -150,7 +150,8 @@ class PanelTest(LessonTestCase):
         self.jump(90)
         s.key("g")
         s.still_frame()
-        note = "return document.getElementById('seasons-stopped').textContent.replace(/\\s+/g, ' ');"
+        note = ("return document.getElementById('seasons-stopped').textContent"
+                ".replace(/\\s+/g, ' ');")
         self.assertIn("o Sol fica a pino em 23,7° N o ano todo, como no solstício de junho, e no"
                       " hemisfério Sul é inverno para sempre. Em Brasília, ao meio-dia, o Sol fica"
                       " a 50,5° de altura, ao norte, e o dia dura 11 h 03 min, o ano todo.",
@@ -228,7 +229,8 @@ class PanelTest(LessonTestCase):
         self.assertEqual(s.run(news), "")
         s.key("g")
         s.still_frame()
-        self.assertEqual(s.run(news), "Agora é inverno no hemisfério Sul e verão no hemisfério Norte.")
+        self.assertEqual(s.run(news),
+                         "Agora é inverno no hemisfério Sul e verão no hemisfério Norte.")
 
     def test_reaching_a_quarter_point_within_the_season_is_announced(self):
         s = self.session

@@ -226,13 +226,18 @@ class Session:
         self.browser.mouse(self._MOUSE_KINDS.get(kind, kind), x, y, buttons)
 
     def click(self, selector):
-        """A real mouse click at the middle of an element, scrolled into view."""
+        """A real mouse click at the middle of an element, scrolled into view,
+        where it stands once the page has shown the last input's frame (the
+        page's notes follow the frames drawn, and may move what is below)."""
+        self.settle()
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
         self._click_at(self.rect(selector))
 
     def mouse_over(self, selector):
-        """Moves the mouse, no button held, to the middle of an element, scrolled into view."""
+        """Moves the mouse, no button held, to the middle of an element, scrolled
+        into view, where it stands once the last input's frame is shown."""
+        self.settle()
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
         r = self.rect(selector)
@@ -250,7 +255,9 @@ class Session:
                         ".map((b) => b.textContent.trim());")
 
     def press_button(self, key):
-        """Clicks the panel's button whose label names key ("K \u2014 Sol" for K)."""
+        """Clicks the panel's button whose label names key ("K \u2014 Sol" for K),
+        where it stands once the last input's frame is shown."""
+        self.settle()
         r = self.run("const b = [...document.querySelectorAll('#commands button')]"
                      ".filter((b) => b.textContent.trim().startsWith(arguments[0]));"
                      "if (b.length !== 1) { return b.length; }"
