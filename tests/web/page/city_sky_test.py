@@ -62,7 +62,8 @@ document.addEventListener('glweb-frame', function stop(event) {
 SKY_NOW = """
 const sun = document.getElementById('sky-sun');
 const read = (name) => document.querySelector('[data-readout="' + name + '"]');
-return {state: window.lastProgramState, recent: window.recentStates, hidden: sun.hidden,
+return {state: window.lastProgramState, recent: window.recentStates.slice(-400),
+        hidden: sun.hidden,
         moved: sun.style.transform,
         hour: read('hour').dataset.value, altitude: Number(read('sun-altitude').dataset.value),
         night: document.getElementById('sky-plan').classList.contains('night')};
@@ -72,7 +73,7 @@ KEEP_RECENT = """
 window.recentStates = [];
 document.addEventListener('glweb-frame', (e) => {
     window.recentStates.push(e.detail.giraceuState());
-    if (window.recentStates.length > 200) window.recentStates.shift();
+    if (window.recentStates.length > 2000) window.recentStates.shift();
 });
 """
 
@@ -309,9 +310,9 @@ class SkyReadoutTest(SkyTestCase):
 class SkyAgainstTheFrameTest(SkyTestCase):
     def test_the_sky_follows_the_programs_hour_through_a_running_day(self):
         s = self.session
+        s.run(KEEP_RECENT)
         stopped_model(s)
         self.jump(180)
-        s.run(KEEP_RECENT)
         s.run(PRESS_KEYS, MODERATE_SPEED)
         s.keys("hh")
         seen = set()
