@@ -63,7 +63,9 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "giraceu.html"))
     parser.add_argument("--pairs", type=int, default=9)
     parser.add_argument("--seconds", type=float, default=2.0)
-    parser.add_argument("--warm-up", type=float, default=0.5)
+    # Long enough for the first painting of the lesson just shown (the whole
+    # side column, the sky's layers among it) to pass before frames count.
+    parser.add_argument("--warm-up", type=float, default=1.5)
     args = parser.parse_args()
     if args.pairs < 7:
         parser.error("at least 7 pairs")

@@ -9,5 +9,7 @@ import {setUpSky} from './sky_panel.js';
 
 const program = createProgram(document.getElementById('frame'));
 setUpPage(program);
-setUpLesson(program, setUpSky(program));
+const sky = setUpSky(program);
+setUpLesson(program, sky);
+sky.follow();
 program.start();

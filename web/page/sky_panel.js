@@ -433,15 +433,15 @@ export function createSky(lesson, chosenCity) {
     return {frame: frame, redraw: redraw, steps: steps, recordColumn: recordColumn};
 }
 
-// The sky on the page, following the program (program.js's adapter); gives
-// the lesson its two steps and the record table's column.
+// The sky on the page, following the program (program.js's adapter) once
+// follow() is called; gives the lesson its two steps and the record table's
+// column.
 export function setUpSky(program) {
     const lesson = document.getElementById('lesson');
     const citySelect = document.getElementById('city');
     const sky = createSky(lesson, () =>
         S.CITIES.find((city) => city.name === citySelect.value) || S.CITIES[0]);
     citySelect.addEventListener('change', sky.redraw);
-    program.on('frame', sky.frame);
     const table = document.getElementById('record-table');
     const heading = document.createElement('th');
     heading.scope = 'col';
@@ -450,5 +450,12 @@ export function setUpSky(program) {
     for (const row of table.querySelectorAll('tbody.worksheet-only tr')) {
         row.appendChild(document.createElement('td'));
     }
-    return {steps: (act) => sky.steps(program, act), recordColumns: [sky.recordColumn]};
+    return {
+        steps: (act) => sky.steps(program, act),
+        recordColumns: [sky.recordColumn],
+        // Follows the frames: called after the lesson subscribed, so that in
+        // each frame the sky's writes come after the lesson's reads of the
+        // layout (the names' places) and never force it.
+        follow: () => program.on('frame', sky.frame),
+    };
 }
