@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The model's frame rate in the page with the seasons panel and the names
-shown, against the same page with both hidden, in headless Chromium with
-software WebGL and no frame-rate limit.
+"""The model's frame rate in the page with the seasons panel, the city's sky
+(in view, with a second place's path) and the names shown, against the same
+page with the lesson hidden, in headless Chromium with software WebGL and no
+frame-rate limit.
 
 Prints, in Markdown, each pair of runs and the median of their ratios. The
 two take turns in one page, the order swapping from pair to pair, so that a
@@ -31,12 +32,19 @@ for (const key of ['q', 'h']) {
 }
 """
 
-# Shows (true) or hides (false) the panel and the names.
+# Shows (true) or hides (false) the lesson and the names; shown, the city's
+# sky is brought into view beside the frame, with Manaus's path in it.
 SHOW = """
 const on = arguments[0];
 document.getElementById('lesson').hidden = !on;
 const names = document.getElementById('names');
 if ((names.getAttribute('aria-pressed') === 'true') !== on) names.click();
+const second = document.getElementById('second-city');
+if (second.value !== 'Manaus') {
+    second.value = 'Manaus';
+    second.dispatchEvent(new Event('change'));
+}
+if (on) document.getElementById('sky').scrollIntoView({block: 'center'});
 """
 
 
@@ -55,7 +63,9 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "giraceu.html"))
     parser.add_argument("--pairs", type=int, default=9)
     parser.add_argument("--seconds", type=float, default=2.0)
-    parser.add_argument("--warm-up", type=float, default=0.5)
+    # Long enough for the first painting of the lesson just shown (the whole
+    # side column, the sky's layers among it) to pass before frames count.
+    parser.add_argument("--warm-up", type=float, default=1.5)
     args = parser.parse_args()
     if args.pairs < 7:
         parser.error("at least 7 pairs")

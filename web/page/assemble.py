@@ -38,6 +38,14 @@ LESSON_STYLES = ("lesson.css",)
 ENTRY = "main.js"
 BUNDLE_OPTIONS = ("--bundle", "--format=iife", "--charset=utf8", "--log-level=warning")
 
+# The city's sky and the second place: one fragment in parts, each opened by
+# a "<!--@part NAME@-->" line and put in where lesson.html has a
+# "<!--@sky:NAME@-->" line.
+SKY_MARKUP = "sky.html"
+SKY_STYLES = ("sky.css",)
+SKY_PART = re.compile(r"^<!--@part ([a-z]+)@-->\n", re.MULTILINE)
+SKY_SLOT = re.compile(r"^[ \t]*<!--@sky:([a-z]+)@-->\n", re.MULTILINE)
+
 # Inside a <script> element the HTML parser looks only for these two openings;
 # written with a JavaScript escape they mean the same in a string, a template
 # or a regular expression, and the element cannot end early.
@@ -64,10 +72,30 @@ def joined(names):
     return "\n".join(read(os.path.join(HERE, name)) for name in names)
 
 
+def without_licence(text):
+    """A fragment without its licence comment, which the page has already."""
+    return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text)
+
+
+def sky_parts():
+    pieces = SKY_PART.split(without_licence(read(os.path.join(HERE, SKY_MARKUP))))
+    if pieces[0].strip():
+        raise ValueError(f"{SKY_MARKUP} must begin with a part")
+    return dict(zip(pieces[1::2], pieces[2::2]))
+
+
+def with_sky(text):
+    parts = sky_parts()
+    slots = SKY_SLOT.findall(text)
+    if sorted(slots) != sorted(parts):
+        raise ValueError(f"lesson.html's sky slots {slots} must be the parts {list(parts)}")
+    return SKY_SLOT.sub(lambda match: parts[match.group(1)], text)
+
+
 def lesson_markup():
-    """lesson.html without its licence comment, which the page has already."""
-    text = read(os.path.join(HERE, LESSON_MARKUP))
-    return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text).rstrip("\n")
+    """lesson.html with the sky's parts, without its licence comment."""
+    text = with_sky(without_licence(read(os.path.join(HERE, LESSON_MARKUP))))
+    return text.rstrip("\n")
 
 
 def bundle(esbuild):
@@ -82,7 +110,7 @@ def bundle(esbuild):
 def assemble(module_js, esbuild="esbuild", version=""):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
-        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES)),
+        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES)),
         MODULE_SLOT: inline_script(module_js),
         SCRIPT_SLOT: inline_script(bundle(esbuild)),
         LESSON_SLOT: lesson_markup(),

@@ -16,8 +16,9 @@ const PRESSES_TO_SPEED_ONE = 2;
 
 const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'Norte']];
 
-// program: the adapter (program.js) that owns the running program.
-export function setUpLesson(program) {
+// program: the adapter (program.js) that owns the running program; more:
+// further steps and record columns ({steps(act), recordColumns}), or null.
+export function setUpLesson(program, more = null) {
     const lesson = document.getElementById('lesson');
     const citySelect = document.getElementById('city');
     const namesButton = document.getElementById('names');
@@ -257,12 +258,18 @@ export function setUpLesson(program) {
         },
     };
 
+    if (more !== null) {
+        Object.assign(STEPS, more.steps({bothMotions, jumpToNextQuarter}));
+    }
+    const moreColumns = more === null ? [] : more.recordColumns;
+
     function addRecord(state) {
         if (state === null) {
             return;
         }
         const row = document.createElement('tr');
-        for (const text of recordRow(reading(state, chosenCity()))) {
+        for (const text of [...recordRow(reading(state, chosenCity())),
+            ...moreColumns.map((column) => column.cell())]) {
             const cell = document.createElement('td');
             cell.textContent = text;
             row.appendChild(cell);
@@ -272,7 +279,7 @@ export function setUpLesson(program) {
     }
 
     function tableText() {
-        const lines = [RECORD_COLUMNS.join('\t')];
+        const lines = [[...RECORD_COLUMNS, ...moreColumns.map((column) => column.title)].join('\t')];
         for (const row of tableBody.rows) {
             lines.push(Array.from(row.cells, (cell) => cell.textContent).join('\t'));
         }

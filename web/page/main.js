@@ -5,8 +5,11 @@
 import {createProgram} from './program.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
+import {setUpSky} from './sky_panel.js';
 
 const program = createProgram(document.getElementById('frame'));
 setUpPage(program);
-setUpLesson(program);
+const sky = setUpSky(program);
+setUpLesson(program, sky);
+sky.follow();
 program.start();

@@ -346,11 +346,13 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run("return window.printed;"), 1)
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
-                                              "answers": 6, "quarters": 4, "notes": True})
+                                              "answers": 8, "quarters": 4, "notes": True,
+                                              "sky": False})
         # Once printed, the page prints as the worksheet again.
         s.run("window.dispatchEvent(new Event('afterprint'));")
-        self.assertEqual(s.run(PRINTED_KEY), {"steps": 6, "blanks": 4, "table": True,
-                                              "answers": 0, "quarters": 0, "notes": False})
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 8, "blanks": 4, "table": True,
+                                              "answers": 0, "quarters": 0, "notes": False,
+                                              "sky": True})
 
 
 class JumpTest(LessonTestCase):
@@ -423,7 +425,8 @@ class ViewTest(LessonTestCase):
 
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
-               "Só a precessão", "O mito da distância"]
+               "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
+               "Por que faz mais calor"]
 
 
 def show_step(session, step):
@@ -475,10 +478,11 @@ class StepsTest(LessonTestCase):
 
 RECORDED = [
     ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia",
-     "Lado do Sol ao meio-dia", "Duração do dia", "Estação na cidade"],
-    ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno"],
+     "Lado do Sol ao meio-dia", "Duração do dia", "Estação na cidade", "Lugar comparado"],
+    ["0", "≈ 21 de junho", "23,7° N", "Brasília", "50,5°", "ao norte", "11 h 03 min", "inverno",
+     "—"],
     ["180", "≈ 21 de dezembro", "23,7° S", "Boa Vista", "63,5°", "ao sul", "11 h 50 min",
-     "inverno"],
+     "inverno", "—"],
 ]
 
 
@@ -537,6 +541,7 @@ return {
         .filter(shown).length,
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
+    sky: ['sky-plan', 'stick-plan'].filter((id) => shown(document.getElementById(id))).length,
 };
 """
 
@@ -554,6 +559,7 @@ return {
     quarters: count('#quarter-rows tr'),
     notes: [...document.querySelectorAll('#teacher li')].some(
         (e) => shown(e) && e.textContent.includes('26 000 anos')),
+    sky: shown(document.getElementById('sky-plan')),
 };
 """
 
@@ -566,9 +572,9 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 6, "questions": 6, "answers": 6,
+        self.assertEqual(s.run(PRINTED), {"steps": 8, "questions": 8, "answers": 8,
                                           "table": True, "blankRows": 4, "buttons": 0,
-                                          "canvas": False})
+                                          "canvas": False, "sky": 2})
 
 
 # How far a name may stand from where its body is drawn, in CSS pixels.
