@@ -318,6 +318,15 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     if (!gl || !GW.glyphProgram || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
+    // The glyphs are the only draws that sample a texture, and they get a
+    // scene of their own in Mesa's llvmpipe (the renderer under every engine
+    // here): a flush before and after them. A scene lists the textures it
+    // samples in its own memory; in WebKitGTK the compositor thread reads
+    // those lists in every context's scenes, unlocked, each time it shows a
+    // frame, and a list kept in a scene that also holds tens of MiB of wire
+    // lines was freed (and its memory given back) under it, which killed the
+    // web process at the finest wire detail. Flushes change no pixel.
+    gl.flush();
     GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
     GW.setViewport(gl, 0, 0, canvas.width, canvas.height);
@@ -331,6 +340,7 @@ mergeInto(LibraryManager.library, {
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8, gl.STREAM_DRAW, vertices, vertexCount * stride);
     gl.drawArrays(gl.TRIANGLES, 0, vertexCount);
     gl.bindVertexArray(null);
+    gl.flush();
     GW.applyViewport(gl);
   },
 
