@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bitmap fonts of the web edition, copied at build time from the desktop's
+// glweb's bitmap fonts, copied at build time from the desktop's
 // freeglut (glweb/tools/glyph_tables.cpp).
 #pragma once
 

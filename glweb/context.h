@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one rendering context of the web edition: the fixed-function state,
+// glweb's one rendering context: the fixed-function state,
 // the frame's size and the glyphs waiting to be drawn.
 #pragma once
 

@@ -10,7 +10,6 @@ namespace glweb {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double degreesToRadians = pi / 180.0;
 constexpr float noSpotCutoff = 180.0f;  // degrees
 constexpr float maxSpotCutoff = 90.0f;  // degrees

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The state of the fixed-function pipeline that the web edition keeps on the
+// The state of the fixed-function pipeline that glweb keeps on the
 // CPU: the matrix stacks, the lights and the material, the raster position.
 // Plain C++ with no WebGL, following OpenGL 1.5's formulas in 32-bit floats
 // as Mesa evaluates them, so that frames match the desktop's.
@@ -8,6 +8,9 @@
 #include <array>
 
 namespace glweb {
+
+// The circle's ratio, for the library's angles in radians.
+constexpr double pi = 3.14159265358979323846;
 
 using Vec3 = std::array<float, 3>;
 using Vec4 = std::array<float, 4>;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glutBitmapCharacter for the web edition: glBitmap's rules at the current
+// glweb's glutBitmapCharacter: glBitmap's rules at the current
 // raster position, with the glyphs taken from one texture.
 #include <GL/freeglut.h>
 

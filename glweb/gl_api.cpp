@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// OpenGL 1.x and GLU entry points of the web edition: they change the CPU-side
+// glweb's OpenGL 1.x and GLU entry points: they change the CPU-side
 // pipeline state, and reach WebGL only to clear and to set the viewport.
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -46,8 +46,6 @@ void Context::flushGlyphs() {
 using glweb::context;
 
 namespace {
-
-constexpr double pi = 3.14159265358979323846;
 
 float clampUnit(float value) { return std::min(1.0f, std::max(0.0f, value)); }
 
@@ -137,7 +135,7 @@ void glRasterPos3f(GLfloat x, GLfloat y, GLfloat z) { context().pipeline.rasterP
 
 // As the SGI GLU computes it, in doubles, then handed over as floats.
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
-    const double radians = fovy / 2.0 * pi / 180.0;
+    const double radians = fovy / 2.0 * glweb::pi / 180.0;
     const double deltaZ = zFar - zNear;
     const double sine = std::sin(radians);
     if (deltaZ == 0.0 || sine == 0.0 || aspect == 0.0) {

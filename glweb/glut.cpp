@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GLUT's window, callbacks and loop for the web edition. The browser's
+// glweb's GLUT: the window, callbacks and loop. The browser's
 // animation frames drive the loop; input arrives through the exported
-// glweb_input_* functions, which the page's own listeners call.
+// glweb_input_* functions, which the page's own listeners call (glweb/post.js).
 #include <GL/freeglut.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -116,13 +116,13 @@ void glutInitWindowSize(int width, int height) {
     }
 }
 
-// The web edition has nothing to warn about.
+// glweb has nothing to warn about.
 void glutInitWarningFunc(void (*)(const char*, va_list)) {}
 
 int glutCreateWindow(const char*) {
     setFrameSize(window.width, window.height);
-    // Without a context the program never runs: the page has been told, and
-    // shows why in place of the model.
+    // Without a context the program never runs: the page has been told (a
+    // glweb-start-failure event on the canvas).
     if (!openContext(window.width, window.height)) {
         window.stopped = true;
         return 1;

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web edition writes nothing to the console.
+// glweb writes nothing to the console.
 if (!Module['print']) Module['print'] = function () {};
 if (!Module['printErr']) Module['printErr'] = function () {};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// freeglut's round shapes for the web edition: the same vertices, normals and
+// glweb's freeglut round shapes: the same vertices, normals and
 // primitives as freeglut 3.4 makes them, kept on the GPU per shape and lit
 // per vertex by the vertex shader with the fixed-function terms in force.
 #include <GL/freeglut.h>
@@ -16,7 +16,6 @@ namespace glweb {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr unsigned restartIndex = 0xFFFFFFFFu;
 constexpr int glLines = 0x0001;
 constexpr int glLineStrip = 0x0003;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser side of the web edition: WebGL 2 calls and the frame loop.
+// The browser side of glweb: WebGL 2 calls and the frame loop.
 // The program's OpenGL 1.x state lives in C++ (glweb/*.cpp); this file only
 // draws what it is handed.
 mergeInto(LibraryManager.library, {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the web edition asks of the browser: a WebGL 2 context on the page's
+// What glweb asks of the browser: a WebGL 2 context on the page's
 // canvas, buffers of shapes drawn with per-vertex colours, glyphs from one
 // texture, and the frame loop. Implemented in glweb/webgl.js; every function
 // does nothing when no context could be made.
@@ -112,7 +112,7 @@ void gw_present();
 
 // Marks that a frame was drawn: once the pass of the loop is over, the page
 // hears of it (a "glweb-frame" event on the canvas), so that what it shows
-// beside the frame follows the model.
+// beside the frame follows each drawn frame.
 void gw_frame_drawn();
 
 // Runs glweb_frame on every animation frame until stopped.

@@ -5,6 +5,7 @@
 
 #include "scene/material.h"
 #include "scene/turns.h"
+#include "simulation/landmarks.h"
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
@@ -37,12 +38,10 @@ constexpr int axisSlices = 32, axisStacks = 32;
 
 // Guide sizes, in scene units.
 constexpr double precessionOrbRadius = 5.0 * earthRadius;
-constexpr double axisHalfLength = 5.0 * earthRadius;
 constexpr double axisRadius = 1.0;
 constexpr double equatorRadius = 1.02 * earthRadius;  // just beyond the surface
 constexpr double markerRadius = moonRadius / 1.5;
-constexpr double equatorHeight = 0.0;          // a cone this flat is a disc
-constexpr float markerLatitudeTurn = -100.0f;  // degrees: puts the marker 10 degrees south
+constexpr double equatorHeight = 0.0;  // a cone this flat is a disc
 
 }  // namespace
 

@@ -7,8 +7,6 @@ namespace giraceu {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 double radians(double degrees) { return degrees * pi / 180.0; }
 
 // Turns as glRotate does, by degrees about one axis.

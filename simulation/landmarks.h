@@ -10,6 +10,9 @@ namespace giraceu {
 
 // Length of each half of the Earth's axis, in scene units.
 constexpr double axisHalfLength = 5.0 * earthRadius;
+// The Brazil marker's turn about the Earth's X axis from the north end of the
+// axis, in degrees: it puts the marker 10 degrees south of the equator.
+constexpr float markerLatitudeTurn = -100.0f;
 
 // Scene positions, in scene units.
 struct Landmarks {

@@ -16,6 +16,10 @@ constexpr float earthOrbitRadius = 100.0f;  // scene units, Sun to Earth
 constexpr float moonOrbitRadius = 40.0f;    // scene units, Earth to Moon
 
 constexpr double lunarPeriod = 29.5;  // days per Moon orbit
+
+// The circle's ratio, for turning degrees into radians (x * pi / 180).
+constexpr double pi = 3.14159265358979323846;
+
 // The spin is counted in half degrees, the step of the speed, so that the
 // count is exact however long the model runs.
 constexpr std::int64_t halfDegreesPerDegree = 2;

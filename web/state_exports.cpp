@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read-only view of the running program's state for the page: one JSON
-// object, written by the program itself so that the page never mirrors the
-// record's layout or the program's mode logic.
+// object, written by the program itself from the list of the record's fields
+// (simulation/state_fields.h), with the fields derived from them (the page
+// shown, the day, the tilt), so that the page never mirrors the record's
+// layout or the program's mode logic.
 #include <emscripten.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 #include "app/callbacks.h"
 #include "simulation/clock.h"
+#include "simulation/state_fields.h"
 
 namespace {
 
+using giraceu::Exported;
 using giraceu::SimulationState;
 
 // Large enough for every field at its longest, with room to spare.
@@ -28,37 +35,80 @@ const char* pageName(const SimulationState& s) {
 // JSON has no NaN or infinity; none is reachable, but a reader must not choke.
 double jsonNumber(double value) { return std::isfinite(value) ? value : 0.0; }
 
+// One JSON object written into a fixed buffer; fits() says whether it all went in.
+class JsonObject {
+  public:
+    JsonObject(char* text, int size) : text_(text), size_(size) { append("%s", "{"); }
+
+    template <typename... Values>
+    void member(const char* name, const char* format, Values... values) {
+        append(used_ == 1 ? "\"%s\":" : ",\"%s\":", name);
+        append(format, values...);
+    }
+
+    void member(const char* name, float value) {
+        member(name, "%.9g", jsonNumber(static_cast<double>(value)));
+    }
+    void member(const char* name, double value) { member(name, "%.17g", jsonNumber(value)); }
+    void member(const char* name, int value) { member(name, "%d", value); }
+    void member(const char* name, const giraceu::Vector3& v) {
+        member(name, "[%.17g,%.17g,%.17g]", jsonNumber(v.x), jsonNumber(v.y), jsonNumber(v.z));
+    }
+
+    template <typename T>
+    void field(const char* name, const T& value, Exported exported) {
+        if constexpr (std::is_same_v<T, std::int64_t>) {
+            if (exported == Exported::asString) {
+                member(name, "\"%lld\"", static_cast<long long>(value));
+            }
+        } else if constexpr (std::is_same_v<T, int>) {
+            if (exported == Exported::asFlag) {
+                member(name, value != 0 ? 1 : 0);
+            } else if (exported == Exported::asIs) {
+                member(name, value);
+            }
+        } else if (exported == Exported::asIs) {
+            member(name, value);
+        }
+    }
+
+    bool close() {
+        append("%s", "}");
+        return fits();
+    }
+
+  private:
+    bool fits() const { return used_ >= 0 && used_ < size_; }
+
+    template <typename... Values>
+    void append(const char* format, Values... values) {
+        if (!fits()) {
+            return;
+        }
+        const int written = std::snprintf(text_ + used_, size_ - used_, format, values...);
+        used_ = written < 0 ? -1 : used_ + written;
+    }
+
+    char* text_;
+    int size_;
+    int used_ = 0;
+};
+
 }  // namespace
 
 extern "C" {
 
 // The state as JSON, valid until the next call. Integers that may pass 2^53
-// (the spin count) are written as strings, so they arrive exact.
+// (the spin count, the day) are written as strings, so they arrive exact.
 EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
     const SimulationState& s = giraceu::simulation;
-    const int written = std::snprintf(
-        stateText, sizeof stateText,
-        "{\"page\":\"%s\",\"day\":\"%lld\",\"spinHalfDegrees\":\"%lld\","
-        "\"spinAngle\":%.9g,\"moonAngle\":%.9g,\"orbitAngle\":%.9g,\"precessionAngle\":%.9g,"
-        "\"speed\":%.9g,"
-        "\"showOrbitOrb\":%d,\"showPrecessionOrb\":%d,\"showSun\":%d,\"showEarth\":%d,"
-        "\"showMoon\":%d,\"showAxis\":%d,\"showMarker\":%d,\"orbitMotion\":%d,"
-        "\"precessionMotion\":%d,\"wireDetail\":%d,\"navigationActive\":%d,"
-        "\"eye\":[%.17g,%.17g,%.17g],\"yaw\":%.17g,\"pitch\":%.17g,\"roll\":%.17g,"
-        "\"windowWidth\":%d,\"windowHeight\":%d,\"tickPending\":%d,\"axialTilt\":%.9g}",
-        pageName(s), static_cast<long long>(giraceu::elapsedDays(s)),
-        static_cast<long long>(s.spinHalfDegrees), jsonNumber(s.spinAngle), jsonNumber(s.moonAngle),
-        jsonNumber(s.orbitAngle), jsonNumber(s.precessionAngle), jsonNumber(s.speed),
-        s.showOrbitOrb != 0, s.showPrecessionOrb != 0, s.showSun != 0, s.showEarth != 0,
-        s.showMoon != 0, s.showAxis != 0, s.showMarker != 0, s.orbitMotion != 0,
-        s.precessionMotion != 0, s.wireDetail, s.navigationActive, jsonNumber(s.eye.x),
-        jsonNumber(s.eye.y), jsonNumber(s.eye.z), jsonNumber(s.yaw), jsonNumber(s.pitch),
-        jsonNumber(s.roll), s.windowWidth, s.windowHeight, s.tickPending != 0,
-        static_cast<double>(giraceu::axialTilt));
-    if (written < 0 || written >= stateTextSize) {
-        return "null";
-    }
-    return stateText;
+    JsonObject json(stateText, stateTextSize);
+    json.member("page", "\"%s\"", pageName(s));
+    json.member("day", "\"%lld\"", static_cast<long long>(giraceu::elapsedDays(s)));
+    giraceu::forEachStateField(
+        [&](const auto& field) { json.field(field.name, s.*field.member, field.exported); });
+    json.member("axialTilt", giraceu::axialTilt);
+    return json.close() ? stateText : "null";
 }
 
 }  // extern "C"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the web edition's glyph tables (C++) from the very bitmaps that the
+// Writes glweb's glyph tables (C++) from the very bitmaps that the
 // desktop's freeglut draws, so that text is the same on both:
 //   glweb_glyph_tables OUTPUT.cpp
 // freeglut's shared library exports its bitmap fonts as data; reading them
@@ -33,7 +33,7 @@ constexpr int glyphCodes = 256;    // the tables hold every code a byte can take
 constexpr int valuesPerLine = 16;  // numbers per line of the written tables
 
 struct NamedFont {
-    const char* name;  // the BitmapFont the web edition declares
+    const char* name;  // the BitmapFont glweb declares
     const FreeglutBitmapFont* font;
 };
 
@@ -58,7 +58,7 @@ std::string table(const std::vector<Value>& values) {
 bool whole(float value) { return std::floor(value) == value; }
 
 // One font's tables, or an empty string when the record is not one that the
-// web edition's layout can hold.
+// glweb's layout can hold.
 std::string tablesFor(const NamedFont& named) {
     const FreeglutBitmapFont& font = *named.font;
     if (font.glyphCount < glyphCodes || font.height <= 0 || !whole(font.xorig) ||

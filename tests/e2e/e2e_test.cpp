@@ -12,6 +12,7 @@
 #include <X11/keysym.h>
 
 #include "tests/e2e/x_driver.h"
+#include "tests/support/projection.h"
 
 namespace giraceu::e2e {
 namespace {
@@ -21,16 +22,9 @@ constexpr int startWidth = 800, startHeight = 600;
 constexpr int startX = 100, startY = 100;
 
 // The projection and the reset camera, to know where the bodies must land.
-constexpr double halfFieldOfViewDegrees = 20.0;
 constexpr double eyeDistance = 320.0;     // scene units, eye to the Sun
 constexpr double earthOrbitRadius = 100;  // scene units
 constexpr double moonOrbitRadius = 40;    // scene units, towards the eye at the start
-constexpr double pi = 3.14159265358979323846;
-
-// Pixels per scene unit at a given distance from the eye, for a window height.
-double pixelsPerUnit(int windowHeight, double distance) {
-    return windowHeight / 2.0 / std::tan(halfFieldOfViewDegrees * pi / 180.0) / distance;
-}
 
 // Colours of the bodies as llvmpipe lights them: the Sun is yellow, the lit
 // Earth blue and the lit Moon teal; unlit halves are black, unlike the dark
@@ -58,9 +52,10 @@ struct Layout {
     explicit Layout(int width = startWidth, int height = startHeight) {
         const double cx = width / 2.0, cy = height / 2.0;
         sun = around(cx, cy, 7);
-        earth = around(cx + earthOrbitRadius * pixelsPerUnit(height, eyeDistance), cy, 9);
-        moon = around(cx + earthOrbitRadius * pixelsPerUnit(height, eyeDistance - moonOrbitRadius),
-                      cy, 3);
+        earth = around(cx + earthOrbitRadius * test::pixelsPerUnit(eyeDistance, height), cy, 9);
+        moon = around(
+            cx + earthOrbitRadius * test::pixelsPerUnit(eyeDistance - moonOrbitRadius, height), cy,
+            3);
         // Above the Sun, where only the large orb's wires pass.
         orb = {static_cast<int>(cx) - 100, static_cast<int>(cy) - 200, 200, 150};
     }
@@ -392,7 +387,7 @@ TEST_F(Giraceu, SpeedKeysChangeThePaceAndSlashStopsIt) {
 TEST_F(Giraceu, WalkingKeysMoveTheView) {
     openModel();
     type("l");  // the Moon would pass in front of the Earth
-    const double f = pixelsPerUnit(startHeight, eyeDistance);
+    const double f = test::pixelsPerUnit(eyeDistance, startHeight);
     const Rect band{0, startHeight / 2 - 12, startWidth, 25};
     auto sunX = [&](const Image& i) {
         const std::optional<Point> c = centroid(i, band, isSun);
@@ -420,7 +415,8 @@ TEST_F(Giraceu, WalkingKeysMoveTheView) {
 
     // Five steps of 6 units forwards: the Earth, 100 units off the line of
     // sight, spreads outwards from the centre.
-    const double nearer = startWidth / 2.0 + earthOrbitRadius * pixelsPerUnit(startHeight, 290.0);
+    const double nearer =
+        startWidth / 2.0 + earthOrbitRadius * test::pixelsPerUnit(290.0, startHeight);
     type("wwwww");
     waitForPicture("the view 30 units nearer", [&](const Image& i) {
         return std::abs(earthX(i) - nearer) <= 3.0 && std::abs(sunX(i) - sun0) <= 1.0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/screens/screen_frame.h"
+#include "tests/support/angles.h"
 
 namespace giraceu {
 namespace {
@@ -118,11 +119,10 @@ Vec turnBetween(const std::vector<Vec>& from, const std::vector<Vec>& to, const 
 // clockwise and the left one anticlockwise.
 TEST(IntroScreen, GlobesTurnInOppositeSenses) {
     test::resetWindow();
-    constexpr double step = 10.0;  // degrees of spin
-    constexpr double pi = 3.14159265358979323846;
+    constexpr double step = 10.0;         // degrees of spin
     constexpr double tiltDegrees = 23.7;  // the globes' axes lean as the Earth's does
-    const double tilt = tiltDegrees * pi / 180.0;
-    const double stepRadians = step * pi / 180.0;
+    const double tilt = tiltDegrees * test::pi / 180.0;
+    const double stepRadians = step * test::pi / 180.0;
     const double expectedUpright = (std::cos(tilt) - 0.5) * stepRadians;
     const double expectedAngle = std::sqrt(1.25 - std::cos(tilt)) * stepRadians;
     SimulationState before;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/screens/help_lines.h"
+#include "tests/support/angles.h"
 #include "tests/support/draw_recorder.h"
 #include "tests/support/gl_window.h"
 
@@ -34,9 +35,8 @@ constexpr Colour blueEmission{0.4f, 0.4f, 0.9f, 0.0f};
 // The window position and depth of an eye-space point at a distance in front
 // of the eye: x and y in pixels from the bottom-left corner, depth in [0, 1].
 Colour windowPoint(double x, double y, double distance) {
-    constexpr double pi = 3.14159265358979323846;
     constexpr double width = 800.0, height = 600.0, nearPlane = 1.0, farPlane = 2000.0;
-    const double focal = 1.0 / std::tan(20.0 * pi / 180.0);
+    const double focal = 1.0 / std::tan(20.0 * test::pi / 180.0);
     const double ndcX = focal / (width / height) * x / distance;
     const double ndcY = focal * y / distance;
     const double ndcZ = ((farPlane + nearPlane) * distance - 2.0 * farPlane * nearPlane) /

@@ -4,44 +4,7 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include <algorithm>
-
 namespace giraceu::test {
-
-int countInk(const Frame& frame, const Box& box) {
-    int count = 0;
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            count += frame.inked(x, y) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-int countDifferences(const Frame& a, const Frame& b, const Box& box) {
-    int count = 0;
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            count += near(a.pixel(x, y), b.pixel(x, y), 0) ? 0 : 1;
-        }
-    }
-    return count;
-}
-
-Box inkBounds(const Frame& frame, const Box& box) {
-    Box bounds{box.right, box.bottom, box.left, box.top};
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            if (frame.inked(x, y)) {
-                bounds.left = std::min(bounds.left, x);
-                bounds.top = std::min(bounds.top, y);
-                bounds.right = std::max(bounds.right, x + 1);
-                bounds.bottom = std::max(bounds.bottom, y + 1);
-            }
-        }
-    }
-    return bounds;
-}
 
 WindowPoint projectEyePoint(double x, double y, double z) {
     const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

@@ -6,11 +6,10 @@
 
 #include <cmath>
 
+#include "tests/support/angles.h"
 #include "tests/support/draw_recorder.h"
 
 namespace giraceu::test {
-
-constexpr double pi = 3.14159265358979323846;
 
 struct Point3 {
     double x = 0.0, y = 0.0, z = 0.0;
@@ -35,7 +34,7 @@ inline Matrix operator*(const Matrix& a, const Matrix& b) {
 // A turn by the angle in degrees about a unit axis, right-handed: seen from
 // the axis's tip, a positive turn is anticlockwise.
 inline Matrix turn(double degrees, double x, double y, double z) {
-    const double a = degrees * pi / 180.0;
+    const double a = degrees * test::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a), t = 1.0 - c;
     return {t * x * x + c,
             t * x * y + s * z,

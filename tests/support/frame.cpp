@@ -3,6 +3,8 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "app/window.h"
 
 namespace giraceu::test {
@@ -49,6 +51,41 @@ Frame grabFrame() {
     glReadPixels(0, 0, frame.width_, frame.height_, GL_DEPTH_COMPONENT, GL_FLOAT,
                  frame.depth_.data());
     return frame;
+}
+
+int countInk(const Frame& frame, const Box& box) {
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            count += frame.inked(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int countDifferences(const Frame& a, const Frame& b, const Box& box) {
+    int count = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            count += near(a.pixel(x, y), b.pixel(x, y), 0) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+Box inkBounds(const Frame& frame, const Box& box) {
+    Box bounds{box.right, box.bottom, box.left, box.top};
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (frame.inked(x, y)) {
+                bounds.left = std::min(bounds.left, x);
+                bounds.top = std::min(bounds.top, y);
+                bounds.right = std::max(bounds.right, x + 1);
+                bounds.bottom = std::max(bounds.bottom, y + 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 }  // namespace giraceu::test

@@ -33,4 +33,18 @@ class Frame {
 // The back buffer as the last frame left it.
 Frame grabFrame();
 
+// A rectangle of pixels, top-left origin, right and bottom exclusive.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+int countInk(const Frame& frame, const Box& box);
+// Pixels inside the box that differ between two frames.
+int countDifferences(const Frame& a, const Frame& b, const Box& box);
+// The smallest box holding every inked pixel of the box; empty when none.
+Box inkBounds(const Frame& frame, const Box& box);
+
 }  // namespace giraceu::test

@@ -69,19 +69,6 @@ bool near(const Pixel& a, const Pixel& b, int tolerance) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-int countNonBackground(int left, int top, int width, int height) {
-    const Pixel background = backgroundPixel();
-    int count = 0;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            if (!near(readPixel(x, y), background, 4)) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
 Pixel backgroundPixel() { return {0, 26, 26}; }
 
 std::string takeToolkitWarnings() {

@@ -35,9 +35,6 @@ Pixel readPixel(int x, int y);
 // Whether each channel of a is within tolerance of b.
 bool near(const Pixel& a, const Pixel& b, int tolerance = 12);
 
-// The number of pixels in the rectangle that differ from the background.
-int countNonBackground(int left, int top, int width, int height);
-
 // The clear colour, as it lands in the frame buffer.
 Pixel backgroundPixel();
 

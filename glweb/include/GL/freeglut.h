@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The part of GLUT (as freeglut 3.4 has it) that the program calls, for the
-// web edition: the window, the callbacks and the loop, the bitmap fonts and
-// the round shapes.
+// The part of GLUT (as freeglut 3.4 has it) that glweb implements: one
+// window, its callbacks and the loop, timers, the three bitmap fonts and the
+// round shapes (spheres and cones); nothing else.
 #pragma once
 
 #include <GL/gl.h>

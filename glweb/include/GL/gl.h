@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The part of OpenGL 1.x that the program calls, for the web edition. The
-// browser build puts this directory before the system's, so the program's
-// #include <GL/gl.h> lands here; web/*.cpp implement it on WebGL 2.
+// The part of OpenGL 1.x that glweb implements on WebGL 2 (glweb/*.cpp), and
+// nothing else. A program built against glweb finds this directory before the
+// system's, so its #include <GL/gl.h> lands here.
 #pragma once
 
 typedef unsigned int GLenum;

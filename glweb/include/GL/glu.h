@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The part of GLU that the program calls, for the web edition.
+// The part of GLU that glweb implements, and nothing else.
 #pragma once
 
 #include <GL/gl.h>

@@ -7,7 +7,8 @@
 
 #include "app/callbacks.h"
 #include "app/window.h"
-#include "tests/gl/window_title.h"
+#include "tests/app/window_title.h"
+#include "tests/support/angles.h"
 #include "tests/support/gl_window.h"
 
 namespace giraceu {
@@ -56,7 +57,7 @@ using Reshape = test::FreshProgram;
 TEST_F(Reshape, SetsThePerspectiveAndViewportForTheNewSize) {
     onReshape(1000, 500);
     const Projection p = readProjection();
-    const double focal = 1.0 / std::tan(20.0 * 3.14159265358979323846 / 180.0);
+    const double focal = 1.0 / std::tan(20.0 * test::pi / 180.0);
     EXPECT_NEAR(p.matrix[5], focal, 1e-6);
     EXPECT_NEAR(p.matrix[5] / p.matrix[0], 2.0, 1e-6);  // the aspect
     EXPECT_NEAR(p.matrix[10], -2001.0 / 1999.0, 1e-6);  // near 1, far 2000

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/gl/frame_probe.h"
+#include "tests/scene/frame_probe.h"
 
 namespace giraceu {
 namespace {

@@ -8,11 +8,11 @@
 #include <ostream>
 
 #include "app/keyboard_commands.h"
+#include "tests/support/angles.h"
 
 namespace giraceu {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double tolerance = 1e-12;
 
 void expectEye(const SimulationState& state, double x, double y, double z) {
@@ -70,8 +70,8 @@ TEST_P(ViewDirectionClosedForm, MatchesIt) {
     state.pitch = GetParam().pitch;
     state.viewDirStale = 1;
     refreshViewDirection(state);
-    const double yaw = state.yaw * pi / 180.0;
-    const double pitch = state.pitch * pi / 180.0;
+    const double yaw = state.yaw * test::pi / 180.0;
+    const double pitch = state.pitch * test::pi / 180.0;
     EXPECT_NEAR(state.viewDir.x, -std::sin(yaw) * std::cos(pitch), tolerance);
     EXPECT_NEAR(state.viewDir.y, std::sin(pitch), tolerance);
     EXPECT_NEAR(state.viewDir.z, -std::cos(yaw) * std::cos(pitch), tolerance);

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/gl/frame_probe.h"
+#include "tests/scene/frame_probe.h"
+#include "tests/support/angles.h"
 
 namespace giraceu {
 namespace {
@@ -16,7 +17,7 @@ using test::Frame;
 using test::project;
 using test::ScreenPoint;
 
-constexpr double tiltRadians = 23.7 * 3.14159265358979323846 / 180.0;
+constexpr double tiltRadians = 23.7 * test::pi / 180.0;
 
 // The status line stands in the top-left corner of the model's frames.
 bool inStatusLine(int x, int y) { return x < 400 && y < 100; }
@@ -221,7 +222,7 @@ void PrintTo(const MotionCase& c, std::ostream* os) {
 }
 
 Vector3 turnAboutY(const Vector3& v, double degrees) {
-    const double a = degrees * 3.14159265358979323846 / 180.0;
+    const double a = degrees * test::pi / 180.0;
     return {v.x * std::cos(a) + v.z * std::sin(a), v.y, -v.x * std::sin(a) + v.z * std::cos(a)};
 }
 

@@ -9,7 +9,7 @@
 #include "simulation/clock.h"
 #include "simulation/landmarks.h"
 #include "simulation/navigation.h"
-#include "tests/unit/state_diff.h"
+#include "tests/support/state_diff.h"
 
 namespace giraceu {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/callbacks.h"
-#include "tests/gl/window_title.h"
+#include "tests/app/window_title.h"
 #include "tests/support/pump.h"
 
 int runProgram(int argc, char** argv);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tests/unit/state_diff.h"
+#include "tests/support/state_diff.h"
 
 namespace giraceu {
 namespace {

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/unit/state_diff.h"
+#include "tests/support/state_diff.h"
 
 namespace giraceu {
 namespace {

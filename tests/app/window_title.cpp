@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/gl/window_title.h"
+#include "tests/app/window_title.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -12,7 +12,7 @@
 
 #include "app/callbacks.h"
 #include "tests/support/gl_window.h"
-#include "tests/unit/state_diff.h"
+#include "tests/support/state_diff.h"
 
 namespace giraceu {
 namespace {
