@@ -236,20 +236,23 @@ Part asList(const Part& strips) {
     return list;
 }
 
-// The shape's vertices as they are, and its lists of segments or triangles
-// as indices into them: the renderer then shades each vertex about once
-// instead of once for every segment or triangle that meets there.
+// Uploaded as plain arrays, one vertex per index: software WebGL renders
+// index lists far more slowly once several shapes alternate.
 void upload(Shape& shape) {
     int mode = 0;
-    std::vector<unsigned> indices;
+    std::vector<float> positions, normals;
     for (const Part& part : shape.parts) {
         const Part list = asList(part);
         mode = list.mode;
-        indices.insert(indices.end(), list.indices.begin(), list.indices.end());
+        for (unsigned index : list.indices) {
+            const float* p = &shape.positions[static_cast<std::size_t>(index) * 3];
+            const float* n = &shape.normals[static_cast<std::size_t>(index) * 3];
+            positions.insert(positions.end(), p, p + 3);
+            normals.insert(normals.end(), n, n + 3);
+        }
     }
-    shape.mesh = gw_mesh_create(shape.positions.data(), shape.normals.data(),
-                                static_cast<int>(shape.positions.size() / 3), indices.data(),
-                                static_cast<int>(indices.size()), mode);
+    shape.mesh = gw_mesh_create(positions.data(), normals.data(),
+                                static_cast<int>(positions.size() / 3), mode);
     // The GPU keeps the shape from here on.
     shape.positions = {};
     shape.normals = {};
