@@ -36,6 +36,11 @@ mergeInto(LibraryManager.library, {
     running: false,
     frameDrawn: false,
     failed: false,
+    // Vertices of shapes drawn since the page's last flush, and how many may
+    // come before a glyph draw without one: a scene of some 10 MiB of lines,
+    // where the finest wire detail draws 372 thousand a frame (36 MiB).
+    unflushedVertices: 0,
+    glyphSceneVertices: 100000,
 
     openContext: function (canvas, width, height) {
       canvas.width = width;
@@ -296,6 +301,7 @@ mergeInto(LibraryManager.library, {
     }
     gl.bindVertexArray(m.vao);
     if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
+    GW.unflushedVertices += m.count;
     gl.bindVertexArray(null);
   },
 
@@ -318,15 +324,18 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     if (!gl || !GW.glyphProgram || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
-    // The glyphs are the only draws that sample a texture, and they get a
-    // scene of their own in Mesa's llvmpipe (the renderer under every engine
-    // here): a flush before and after them. A scene lists the textures it
-    // samples in its own memory; in WebKitGTK the compositor thread reads
-    // those lists in every context's scenes, unlocked, each time it shows a
-    // frame, and a list kept in a scene that also holds tens of MiB of wire
-    // lines was freed (and its memory given back) under it, which killed the
-    // web process at the finest wire detail. Flushes change no pixel.
-    gl.flush();
+    // The glyphs are the only draws that sample a texture. In Mesa's
+    // llvmpipe (the renderer under every engine here) a scene lists the
+    // textures it samples in its own memory, and WebKitGTK's compositor
+    // thread reads those lists in every context's scenes, unlocked, each time
+    // it shows a frame; a list in a scene that also held tens of MiB of wire
+    // lines was freed (and the memory given back) under it, and the web
+    // process died at the finest wire detail. So after many vertices the
+    // glyphs begin a scene of their own; a flush changes no pixel.
+    if (GW.unflushedVertices > GW.glyphSceneVertices) {
+      gl.flush();
+      GW.unflushedVertices = 0;
+    }
     GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
     GW.setViewport(gl, 0, 0, canvas.width, canvas.height);
@@ -340,7 +349,6 @@ mergeInto(LibraryManager.library, {
     gl.bufferData(gl.ARRAY_BUFFER, HEAPU8, gl.STREAM_DRAW, vertices, vertexCount * stride);
     gl.drawArrays(gl.TRIANGLES, 0, vertexCount);
     gl.bindVertexArray(null);
-    gl.flush();
     GW.applyViewport(gl);
   },
 
