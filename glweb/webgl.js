@@ -259,7 +259,7 @@ mergeInto(LibraryManager.library, {
   },
 
   gw_mesh_create__deps: ['$GW'],
-  gw_mesh_create: function (positions, normals, vertexCount, mode) {
+  gw_mesh_create: function (positions, normals, vertexCount, indices, indexCount, mode) {
     var gl = GW.gl;
     if (!gl) return 0;
     var vao = gl.createVertexArray();
@@ -273,8 +273,13 @@ mergeInto(LibraryManager.library, {
       gl.vertexAttribPointer(location, 3, gl.FLOAT, false, 0, 0);
       buffers.push(buffer);
     });
+    var indexBuffer = gl.createBuffer();
+    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, indexBuffer);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + indexCount),
+                  gl.STATIC_DRAW);
+    buffers.push(indexBuffer);
     gl.bindVertexArray(null);
-    GW.meshes.push({vao: vao, buffers: buffers, mode: mode, count: vertexCount});
+    GW.meshes.push({vao: vao, buffers: buffers, mode: mode, count: indexCount});
     return GW.meshes.length;
   },
 
@@ -300,7 +305,7 @@ mergeInto(LibraryManager.library, {
       gl.bufferSubData(gl.UNIFORM_BUFFER, changedFrom, HEAPU8, uniforms + changedFrom, changedBytes);
     }
     gl.bindVertexArray(m.vao);
-    if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
+    if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
     GW.unflushedVertices += m.count;
     gl.bindVertexArray(null);
   },
