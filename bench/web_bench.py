@@ -15,8 +15,10 @@ every ratio is the median of the rounds' ratios. Then the goals, and the cost
 of a frame at each detail.
 
 A frame counts once the GPU has finished it (a fence after each animation
-frame): uncapped Chromium runs its animation frames far ahead of what its GPU
-process draws, so counting callbacks would count frames never drawn. Chromium
+frame), and no more than two frames are unfinished at a time (the page's next
+callback waits): uncapped Chromium would otherwise run its animation frames
+ever further ahead of what its GPU process draws, and counting callbacks would
+count frames not drawn yet. Chromium
 and Firefox run with their frame-rate limit off; WebKitGTK has no such switch
 and is held to its display's 60 Hz. The work per frame is the main thread's
 time in the page's animation-frame callback: Chromium and Firefox carry the GL
@@ -51,7 +53,8 @@ BARE_SHARE = 0.9
 
 # Wraps the page's animation-frame callbacks: times each, and after each puts
 # a fence in the canvas's WebGL context; a frame counts once its fence has
-# signalled. Also notes when the first frame ends.
+# signalled, and while two frames are unfinished the page's next callback
+# waits for the next animation frame. Also notes when the first frame ends.
 PRELUDE = """
 window.framesDone = 0;
 window.callbacks = 0;
@@ -61,8 +64,23 @@ window.firstFrameEnd = null;
   const pending = [];
   let gl = null;
   const request = window.requestAnimationFrame.bind(window);
+  // Frames let in flight before the page's next callback is held back: a
+  // display's back-pressure, which uncapped Chromium lacks.
+  const inFlight = 2;
+  function poll() {
+    while (gl && pending.length > 0 &&
+           gl.getSyncParameter(pending[0], gl.SYNC_STATUS) === gl.SIGNALED) {
+      gl.deleteSync(pending.shift());
+      window.framesDone += 1;
+    }
+  }
   window.requestAnimationFrame = function (callback) {
-    return request(function (time) {
+    return request(function held(time) {
+      poll();
+      if (pending.length >= inFlight) {
+        request(held);
+        return;
+      }
       const start = performance.now();
       callback(time);
       window.workMs += performance.now() - start;
@@ -72,11 +90,6 @@ window.firstFrameEnd = null;
         const canvas = document.getElementById('frame');
         gl = canvas ? canvas.getContext('webgl2') : null;
         if (!gl) return;
-      }
-      while (pending.length > 0 &&
-             gl.getSyncParameter(pending[0], gl.SYNC_STATUS) === gl.SIGNALED) {
-        gl.deleteSync(pending.shift());
-        window.framesDone += 1;
       }
       const fence = gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0);
       if (fence) pending.push(fence);
