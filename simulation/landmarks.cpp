@@ -30,14 +30,24 @@ Vector3 turnAboutZ(Vector3 v, double degrees) {
 
 Vector3 plus(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
+// The axis's cones point north after a quarter and then a half turn about X
+// (bodies.cpp), and the marker stands a further markerLatitudeTurn from there.
+constexpr double northFromConeTurn = 270.0;  // degrees about X
+
+// Turns as the frame draws them, 0 for a motion that is off.
+double orbitTurn(const SimulationState& s) { return s.orbitMotion != 0 ? s.orbitAngle : 0.0; }
+double counterTurn(const SimulationState& s) {
+    return s.precessionMotion != 0 ? s.precessionAngle : 0.0;
+}
+
 }  // namespace
 
 Landmarks landmarks(const SimulationState& state) {
-    const double orbit = state.orbitMotion != 0 ? state.orbitAngle : 0.0;
-    const double counterTurn = state.precessionMotion != 0 ? state.precessionAngle : 0.0;
+    const double orbit = orbitTurn(state);
+    const double counter = counterTurn(state);
     // In the frame that the orb's turn carries and the counter-turn turns back.
     const auto fromEarth = [&](Vector3 offset) {
-        const Vector3 local = plus({earthOrbitRadius, 0.0, 0.0}, turnAboutY(offset, -counterTurn));
+        const Vector3 local = plus({earthOrbitRadius, 0.0, 0.0}, turnAboutY(offset, -counter));
         return turnAboutY(local, orbit);
     };
     Landmarks marks;
@@ -46,6 +56,25 @@ Landmarks landmarks(const SimulationState& state) {
     marks.north = fromEarth(turnAboutZ({0.0, axisHalfLength, 0.0}, axialTilt));
     marks.moon = fromEarth(turnAboutY({0.0, 0.0, moonOrbitRadius}, state.moonAngle));
     return marks;
+}
+
+double hourAngle(const SimulationState& state) {
+    // The Sun seen from the Earth's centre, turned back through the frame's
+    // turns into the spinning Earth's own frame (the axis along +Y).
+    const double orbit = orbitTurn(state);
+    const Vector3 earth = turnAboutY({earthOrbitRadius, 0.0, 0.0}, orbit);
+    const Vector3 toSun{-earth.x, -earth.y, -earth.z};
+    const Vector3 sun = turnAboutY(
+        turnAboutZ(turnAboutY(turnAboutY(toSun, -orbit), counterTurn(state)), -axialTilt),
+        -state.spinAngle);
+    const Vector3 marker =
+        turnAboutX({0.0, 0.0, 1.0}, northFromConeTurn + static_cast<double>(markerLatitudeTurn));
+    // The angle about the axis from the marker's meridian to the Sun's; the
+    // spin turns the Sun the other way in this frame, so it grows with it.
+    const double across = marker.x * sun.z - marker.z * sun.x;
+    const double along = marker.x * sun.x + marker.z * sun.z;
+    const double degrees = std::atan2(across, along) * 180.0 / pi;
+    return degrees <= -180.0 ? degrees + 360.0 : degrees;
 }
 
 WindowPoint projectToWindow(const SimulationState& state, const Perspective& perspective,

@@ -24,6 +24,14 @@ struct Landmarks {
 
 Landmarks landmarks(const SimulationState& state);
 
+// The Sun's hour angle at the Brazil marker's meridian, in degrees in
+// (-180, 180], from the frame's own turns (the orb's turn, the counter-turn as
+// drawn, the tilt and the spin): 0 when the Sun's direction from the Earth's
+// centre lies in the half-plane bounded by the axis that holds the marker,
+// growing with the spin (positive to the west). 15 degrees are an hour of the
+// model's solar time, noon at 0.
+double hourAngle(const SimulationState& state);
+
 // The perspective the window is drawn with: vertical field in degrees and
 // the clipping planes in scene units.
 struct Perspective {

@@ -2,8 +2,8 @@
 // Read-only view of the running program's state for the page: one JSON
 // object, written by the program itself from the list of the record's fields
 // (simulation/state_fields.h), with the fields derived from them (the page
-// shown, the day, the tilt), so that the page never mirrors the record's
-// layout or the program's mode logic.
+// shown, the day, the tilt, the Sun's hour angle), so that the page never
+// mirrors the record's layout or the program's mode logic.
 #include <emscripten.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 
 #include "app/callbacks.h"
 #include "simulation/clock.h"
+#include "simulation/landmarks.h"
 #include "simulation/state_fields.h"
 
 namespace {
@@ -108,6 +109,8 @@ EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
     giraceu::forEachStateField(
         [&](const auto& field) { json.field(field.name, s.*field.member, field.exported); });
     json.member("axialTilt", giraceu::axialTilt);
+    // Degrees, positive to the west, in (-180, 180]: the Sun at the marker's meridian.
+    json.member("hourAngle", giraceu::hourAngle(s));
     return json.close() ? stateText : "null";
 }
 

@@ -117,6 +117,18 @@ class ModuleTest(EngineTestCase):
         first, last = self.browser.run_async(SAMPLE_TICKS, frames)
         self.assertEqual(last - first, frames)
 
+    def test_the_state_reports_the_suns_hour_angle_at_the_markers_meridian(self):
+        self.start()
+        read = "const M = window.giraceu; M._giraceu_jump_to_day(arguments[0]);" \
+               "return M.giraceuState().hourAngle;"
+        # Read at once, before a frame turns the Earth on: the start of each day.
+        for day, hour_angle in ((90, 180), (180, 90), (270, 0)):
+            with self.subTest(day=day):
+                angle = self.browser.run(read, day)
+                self.assertGreater(angle, -180)
+                self.assertLessEqual(angle, 180)
+                self.assertAlmostEqual((angle - hour_angle + 180) % 360 - 180, 0, places=9)
+
     def test_a_reshape_sizes_the_drawing_buffer(self):
         self.start()
         self.assertEqual(self.browser.run(
