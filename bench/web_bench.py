@@ -74,13 +74,22 @@ window.firstFrameEnd = null;
       window.framesDone += 1;
     }
   }
+  // A frame held this long goes ahead all the same (milliseconds).
+  const longestHold = 1000;
+  let heldSince = null;
   window.requestAnimationFrame = function (callback) {
     return request(function held(time) {
       poll();
       if (pending.length >= inFlight) {
-        request(held);
-        return;
+        if (heldSince === null) heldSince = time;
+        if (time - heldSince < longestHold) {
+          // Asks the GPU process to go on, so that the fences' state is fresh.
+          gl.flush();
+          request(held);
+          return;
+        }
       }
+      heldSince = null;
       const start = performance.now();
       callback(time);
       window.workMs += performance.now() - start;
