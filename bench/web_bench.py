@@ -1,21 +1,35 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web edition's figures, in each browser engine side by side.
+"""The web edition's frame rates in each browser engine, beside the desktop's.
 
-Prints, in Markdown: the size of the module and of the page (raw and gzipped),
-the time from opening the page to the end of its first frame, and for each
-engine the frames per second of the model at wireDetail 1 and 16 with the
-milliseconds of main-thread work in each frame (the module's animation-frame
-callback). Chromium and Firefox run with their frame-rate limit off, so that
-the rate is the edition's own rather than the display's; WebKitGTK has no such
-switch, so its rate is held to the display's and its work per frame is the
-figure to compare. Run by bench/web.sh.
+Prints, in Markdown: the size of the module and of the page (raw and
+gzipped), the time from opening the page to the end of its first frame, and,
+in rounds (--rounds; at least 5 for the figures to mean much), the frames per
+second of the model at each wireDetail of --details in the desktop program
+(giraceu-bench on a private Xvfb, Mesa's llvmpipe) and in each engine, with
+each engine's bare page (an 800 x 600 canvas that is only cleared and
+presented, in the same window: the engine's own ceiling). Within a round the
+desktop's runs come between the engines' turns, and the engines' order turns
+by one every round, so that a round's ratios share one state of the machine;
+every ratio is the median of the rounds' ratios. Then the goals, and the cost
+of a frame at each detail.
+
+A frame counts once the GPU has finished it (a fence after each animation
+frame), and no more than two frames are unfinished at a time (the page's next
+callback waits): uncapped Chromium would otherwise run its animation frames
+ever further ahead of what its GPU process draws, and counting callbacks would
+count frames not drawn yet. Chromium
+and Firefox run with their frame-rate limit off; WebKitGTK has no such switch
+and is held to its display's 60 Hz. The work per frame is the main thread's
+time in the page's animation-frame callback: Chromium and Firefox carry the GL
+calls out in another process, WebKitGTK in that task. Run by bench/web.sh.
 """
 
 import argparse
 import gzip
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -23,30 +37,95 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import ENGINES, RECORD_OUTPUT, Browser, with_scripts  # noqa: E402
+from browser import ENGINES, RECORD_OUTPUT, Browser, VirtualDisplay, with_scripts  # noqa: E402
 
 # How each engine is told to draw as fast as it can, where it can be.
 UNCAPPED = {"chromium": {"extra_flags": ["--disable-gpu-vsync", "--disable-frame-rate-limit"]},
             "firefox": {"prefs": {"layout.frame_rate": 0}},
             "webkit": {}}
 SPACE, KEY_H, MORE_DETAIL = 32, ord("h"), ord("+")
+WINDOW = (1600, 1400)  # CSS pixels
+# The goals: WebKitGTK's ceiling below its 60 Hz display, in frames per
+# second, and the shares of the desktop's rate and of the bare page's.
+WEBKIT_CAP_FPS = 55
+DESKTOP_SHARE = 0.95
+BARE_SHARE = 0.9
 
-# Wraps the module's animation-frame callback to count frames and to note
-# when the first one ends, in milliseconds since the page's navigation.
+# Wraps the page's animation-frame callbacks: times each, and after each puts
+# a fence in the canvas's WebGL context; a frame counts once its fence has
+# signalled, and while two frames are unfinished the page's next callback
+# waits for the next animation frame. Also notes when the first frame ends.
 PRELUDE = """
-window.frames = 0;
+window.framesDone = 0;
+window.callbacks = 0;
 window.workMs = 0;
 window.firstFrameEnd = null;
-const request = window.requestAnimationFrame.bind(window);
-window.requestAnimationFrame = function (callback) {
-  return request(function (time) {
-    const start = performance.now();
-    callback(time);
-    window.workMs += performance.now() - start;
-    window.frames += 1;
-    if (window.firstFrameEnd === null) window.firstFrameEnd = performance.now();
-  });
-};
+(() => {
+  const pending = [];
+  let gl = null;
+  const request = window.requestAnimationFrame.bind(window);
+  // Frames let in flight before the page's next callback is held back: a
+  // display's back-pressure, which uncapped Chromium lacks.
+  const inFlight = 2;
+  function poll() {
+    while (gl && pending.length > 0 &&
+           gl.getSyncParameter(pending[0], gl.SYNC_STATUS) === gl.SIGNALED) {
+      gl.deleteSync(pending.shift());
+      window.framesDone += 1;
+    }
+  }
+  // A frame held this long goes ahead all the same (milliseconds).
+  const longestHold = 1000;
+  let heldSince = null;
+  window.requestAnimationFrame = function (callback) {
+    return request(function held(time) {
+      poll();
+      if (pending.length >= inFlight) {
+        if (heldSince === null) heldSince = time;
+        if (time - heldSince < longestHold) {
+          // Asks the GPU process to go on, so that the fences' state is fresh.
+          gl.flush();
+          request(held);
+          return;
+        }
+      }
+      heldSince = null;
+      const start = performance.now();
+      callback(time);
+      window.workMs += performance.now() - start;
+      window.callbacks += 1;
+      if (window.firstFrameEnd === null) window.firstFrameEnd = performance.now();
+      if (!gl) {
+        const canvas = document.getElementById('frame');
+        gl = canvas ? canvas.getContext('webgl2') : null;
+        if (!gl) return;
+      }
+      const fence = gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0);
+      if (fence) pending.push(fence);
+      gl.flush();
+    });
+  };
+})();
+"""
+
+# The engine's ceiling: the same canvas, context and window, cleared and
+# presented on every animation frame.
+BARE_PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"><title>bare</title></head>
+<body style="margin:0">
+<canvas id="frame" width="800" height="600"></canvas>
+<script>
+const gl = document.getElementById('frame').getContext('webgl2', {
+  alpha: false, depth: false, stencil: false, antialias: false,
+  premultipliedAlpha: false, preserveDrawingBuffer: false});
+function frame() {
+  gl.clearColor(0, 0, 0, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+</script>
+</body></html>
 """
 
 
@@ -58,7 +137,7 @@ def sizes(path):
 
 def open_engine(engine):
     options = dict(UNCAPPED[engine])
-    return Browser(1600, 1400, options.pop("extra_flags", ()), engine=engine, **options)
+    return Browser(*WINDOW, options.pop("extra_flags", ()), engine=engine, **options)
 
 
 def first_frame_ms(page):
@@ -68,37 +147,89 @@ def first_frame_ms(page):
         return browser.run("return window.firstFrameEnd;")
 
 
-def frame_rate(engine, page, detail, warm_up, seconds):
-    """Frames per second and milliseconds of work per frame."""
+def count_frames(browser, warm_up, seconds):
+    """Frames finished per second and milliseconds of work per callback."""
+    time.sleep(warm_up)
+    done, callbacks, work = browser.run(
+        "return [window.framesDone, window.callbacks, window.workMs];")
+    start = time.monotonic()
+    time.sleep(seconds)
+    done_end, callbacks_end, work_end = browser.run(
+        "return [window.framesDone, window.callbacks, window.workMs];")
+    elapsed = time.monotonic() - start
+    return (done_end - done) / elapsed, (work_end - work) / max(callbacks_end - callbacks, 1)
+
+
+def engine_round(engine, page, bare, details, warm_up, seconds):
+    """One browser: the bare page, then the model at each detail, the page
+    opened afresh for each. {detail or "bare": (fps, ms of work per frame)}."""
+    figures = {}
     with open_engine(engine) as browser:
-        browser.open(page)
-        browser.wait_for("!!window.giraceuModule")
-        # One key per animation frame, as a person types them.
-        for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
-            browser.run_async("window.giraceuModule.glwebKey(arguments[0]);"
-                              "requestAnimationFrame(arguments[arguments.length - 1]);", code)
-        time.sleep(warm_up)
-        start_frames, start_work = browser.run("return [window.frames, window.workMs];")
-        start = time.monotonic()
-        time.sleep(seconds)
-        end_frames, end_work = browser.run("return [window.frames, window.workMs];")
-        frames = end_frames - start_frames
-        return frames / (time.monotonic() - start), (end_work - start_work) / max(frames, 1)
+        browser.open(bare)
+        figures["bare"] = count_frames(browser, warm_up, seconds)
+        for detail in details:
+            browser.open(page)
+            browser.wait_for("!!window.giraceuModule")
+            # One key per animation frame, as a person types them.
+            for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
+                browser.run_async("window.giraceuModule.glwebKey(arguments[0]);"
+                                  "requestAnimationFrame(arguments[arguments.length - 1]);", code)
+            figures[detail] = count_frames(browser, warm_up, seconds)
+    return figures
+
+
+def desktop_fps(driver, display, detail, seconds):
+    """The desktop program's model at a detail: giraceu-bench's own count."""
+    environment = dict(display.environment(), LIBGL_ALWAYS_SOFTWARE="1", GALLIUM_DRIVER="llvmpipe")
+    result = subprocess.run([driver, "fps", "model", str(detail), str(seconds)],
+                            capture_output=True, text=True, env=environment, timeout=600)
+    if result.returncode != 0:
+        sys.exit(f"{driver} failed ({result.returncode}): {result.stderr}")
+    for line in result.stdout.splitlines():
+        name, _, value = line.partition(" ")
+        if name == "fps":
+            return float(value)
+    sys.exit(f"{driver} printed no fps")
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def goal(engine, fps_ratio_desktop, fps, desktop, bare):
+    """The goal for an engine at one detail, and whether its medians meet it."""
+    if engine == "webkit":
+        target = min(DESKTOP_SHARE * desktop, WEBKIT_CAP_FPS)
+        return f"{target:.0f} fps", fps >= target
+    if bare < DESKTOP_SHARE * desktop:
+        return f"{BARE_SHARE:g} x bare", fps >= BARE_SHARE * bare
+    return f"{DESKTOP_SHARE:g} x desktop", fps_ratio_desktop >= DESKTOP_SHARE
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build-web"))
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--desktop-driver",
+                        default=os.path.join(ROOT, "build-bench", "bench", "giraceu-bench"))
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=3.0)
     parser.add_argument("--warm-up", type=float, default=1.0)
+    parser.add_argument("--start-runs", type=int, default=3)
+    parser.add_argument("--details", default="1,4,16")
     parser.add_argument("--engines", default=",".join(ENGINES),
                         help="comma-separated, of " + ", ".join(ENGINES))
     args = parser.parse_args()
+    details = [int(d) for d in args.details.split(",")]
+    engines = args.engines.split(",")
 
     # The page as people open it, with the counters run before its own scripts.
     work = tempfile.mkdtemp(prefix="giraceu-web-bench-")
     page = with_scripts(os.path.join(args.build, "giraceu.html"), [RECORD_OUTPUT, PRELUDE], work)
+    bare = os.path.join(work, "bare.html")
+    with open(bare, "w", encoding="utf-8") as f:
+        f.write(BARE_PAGE)
+    os.makedirs(os.path.join(work, "bare"))
+    bare = with_scripts(bare, [PRELUDE], os.path.join(work, "bare"))
 
     print("| File | bytes | gzipped bytes |")
     print("|---|---:|---:|")
@@ -108,22 +239,80 @@ def main():
             raw, packed = sizes(path)
             print(f"| {name} | {raw:,} | {packed:,} |")
     print()
+    if args.start_runs > 0:
+        starts = [first_frame_ms(page) for _ in range(args.start_runs)]
+        print(f"Opening the page to the end of the first frame (Chromium): "
+              f"{statistics.median(starts):.0f} ms (median of {args.start_runs})")
+        print()
 
-    starts = [first_frame_ms(page) for _ in range(args.runs)]
-    print(f"Opening the page to the end of the first frame: {statistics.median(starts):.0f} ms "
-          f"(median of {args.runs})")
+    # rounds[r]["desktop"][detail] = fps; rounds[r][engine][detail or "bare"] = (fps, ms)
+    rounds = []
+    display = VirtualDisplay()
+    try:
+        for number in range(args.rounds):
+            figures = {"desktop": {}}
+            # The desktop's run at each detail comes between two engines' turns;
+            # the engines' order turns by one every round.
+            order = engines[number % len(engines):] + engines[:number % len(engines)]
+            for index, engine in enumerate(order):
+                if index < len(details):
+                    detail = details[index]
+                    figures["desktop"][detail] = desktop_fps(args.desktop_driver, display, detail,
+                                                             args.seconds)
+                figures[engine] = engine_round(engine, page, bare, details, args.warm_up,
+                                               args.seconds)
+            for detail in details[len(order):]:
+                figures["desktop"][detail] = desktop_fps(args.desktop_driver, display, detail,
+                                                         args.seconds)
+            rounds.append(figures)
+            print(f"  round {number + 1}/{args.rounds} done", file=sys.stderr, flush=True)
+    finally:
+        display.stop()
+
+    def fps(r, engine, key):
+        return r[engine][key][0]
+
+    print(f"Frames per second, medians of {args.rounds} rounds; ratios taken within a round, "
+          "then their median:")
     print()
-    print("| Engine | Frame | fps (median) | ms of work per frame (median) | fps of each run |")
-    print("|---|---|---:|---:|---|")
-    for engine in args.engines.split(","):
-        for detail in (1, 16):
-            runs = [frame_rate(engine, page, detail, args.warm_up, args.seconds)
-                    for _ in range(args.runs)]
-            rates = [rate for rate, _ in runs]
-            work = [ms for _, ms in runs]
-            print(f"| {engine} | model, wireDetail {detail} | {statistics.median(rates):.0f} | "
-                  f"{statistics.median(work):.2f} | " + ", ".join(f"{r:.0f}" for r in rates) + " |",
-                  flush=True)
+    print("| Engine | wireDetail | fps | desktop fps | ratio to desktop | bare page fps | "
+          "ratio to bare | ms of work per frame | goal | met |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---|---|")
+    for detail in details:
+        desktop = median([r["desktop"][detail] for r in rounds])
+        print(f"| desktop | {detail} | {desktop:.0f} | | | | | | | |")
+        for engine in engines:
+            rate = median([fps(r, engine, detail) for r in rounds])
+            to_desktop = median([fps(r, engine, detail) / r["desktop"][detail] for r in rounds])
+            bare_rate = median([fps(r, engine, "bare") for r in rounds])
+            to_bare = median([fps(r, engine, detail) / max(fps(r, engine, "bare"), 1e-9)
+                              for r in rounds])
+            work_ms = median([r[engine][detail][1] for r in rounds])
+            target, met = goal(engine, to_desktop, rate, desktop, bare_rate)
+            print(f"| {engine} | {detail} | {rate:.0f} | {desktop:.0f} | {to_desktop:.2f} | "
+                  f"{bare_rate:.0f} | {to_bare:.2f} | {work_ms:.2f} | {target} | "
+                  f"{'yes' if met else 'no'} |", flush=True)
+    print()
+    print("Milliseconds per frame (1000 / median fps):")
+    print()
+    print("| | " + " | ".join(f"wireDetail {d}" for d in details) + " | bare page |")
+    print("|---|" + "---:|" * (len(details) + 1))
+    row = [f"{1000 / median([r['desktop'][d] for r in rounds]):.1f}" for d in details]
+    print("| desktop | " + " | ".join(row) + " | |")
+    for engine in engines:
+        row = [f"{1000 / max(median([fps(r, engine, d) for r in rounds]), 1e-9):.1f}"
+               for d in details]
+        bare_ms = 1000 / max(median([fps(r, engine, "bare") for r in rounds]), 1e-9)
+        print(f"| {engine} | " + " | ".join(row) + f" | {bare_ms:.1f} |")
+    print()
+    print("Every round's frames per second (desktop, then each engine's bare page and details):")
+    print()
+    for number, r in enumerate(rounds):
+        parts = ["desktop " + ", ".join(f"{d}: {r['desktop'][d]:.0f}" for d in details)]
+        for engine in engines:
+            parts.append(f"{engine} bare {fps(r, engine, 'bare'):.0f}, " +
+                         ", ".join(f"{d}: {fps(r, engine, d):.0f}" for d in details))
+        print(f"- round {number + 1}: " + "; ".join(parts))
 
 
 if __name__ == "__main__":

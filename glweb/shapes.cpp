@@ -236,23 +236,20 @@ Part asList(const Part& strips) {
     return list;
 }
 
-// Uploaded as plain arrays, one vertex per index: software WebGL renders
-// index lists far more slowly once several shapes alternate.
+// The shape's vertices as they are, and its lists of segments or triangles
+// as indices into them: the renderer then shades each vertex about once
+// instead of once for every segment or triangle that meets there.
 void upload(Shape& shape) {
     int mode = 0;
-    std::vector<float> positions, normals;
+    std::vector<unsigned> indices;
     for (const Part& part : shape.parts) {
         const Part list = asList(part);
         mode = list.mode;
-        for (unsigned index : list.indices) {
-            const float* p = &shape.positions[static_cast<std::size_t>(index) * 3];
-            const float* n = &shape.normals[static_cast<std::size_t>(index) * 3];
-            positions.insert(positions.end(), p, p + 3);
-            normals.insert(normals.end(), n, n + 3);
-        }
+        indices.insert(indices.end(), list.indices.begin(), list.indices.end());
     }
-    shape.mesh = gw_mesh_create(positions.data(), normals.data(),
-                                static_cast<int>(positions.size() / 3), mode);
+    shape.mesh = gw_mesh_create(shape.positions.data(), shape.normals.data(),
+                                static_cast<int>(shape.positions.size() / 3), indices.data(),
+                                static_cast<int>(indices.size()), mode);
     // The GPU keeps the shape from here on.
     shape.positions = {};
     shape.normals = {};

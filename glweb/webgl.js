@@ -36,6 +36,11 @@ mergeInto(LibraryManager.library, {
     running: false,
     frameDrawn: false,
     failed: false,
+    // Vertices of shapes drawn since the page's last flush, and how many may
+    // come before a glyph draw without one: a scene of some 10 MiB of lines,
+    // where the finest wire detail draws 372 thousand a frame (36 MiB).
+    unflushedVertices: 0,
+    glyphSceneVertices: 100000,
 
     openContext: function (canvas, width, height) {
       canvas.width = width;
@@ -254,7 +259,7 @@ mergeInto(LibraryManager.library, {
   },
 
   gw_mesh_create__deps: ['$GW'],
-  gw_mesh_create: function (positions, normals, vertexCount, mode) {
+  gw_mesh_create: function (positions, normals, vertexCount, indices, indexCount, mode) {
     var gl = GW.gl;
     if (!gl) return 0;
     var vao = gl.createVertexArray();
@@ -268,8 +273,13 @@ mergeInto(LibraryManager.library, {
       gl.vertexAttribPointer(location, 3, gl.FLOAT, false, 0, 0);
       buffers.push(buffer);
     });
+    var indexBuffer = gl.createBuffer();
+    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, indexBuffer);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + indexCount),
+                  gl.STATIC_DRAW);
+    buffers.push(indexBuffer);
     gl.bindVertexArray(null);
-    GW.meshes.push({vao: vao, buffers: buffers, mode: mode, count: vertexCount});
+    GW.meshes.push({vao: vao, buffers: buffers, mode: mode, count: indexCount});
     return GW.meshes.length;
   },
 
@@ -295,7 +305,8 @@ mergeInto(LibraryManager.library, {
       gl.bufferSubData(gl.UNIFORM_BUFFER, changedFrom, HEAPU8, uniforms + changedFrom, changedBytes);
     }
     gl.bindVertexArray(m.vao);
-    if (m.count > 0) gl.drawArrays(m.mode, 0, m.count);
+    if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
+    GW.unflushedVertices += m.count;
     gl.bindVertexArray(null);
   },
 
@@ -318,6 +329,18 @@ mergeInto(LibraryManager.library, {
     var gl = GW.gl;
     if (!gl || !GW.glyphProgram || !GW.atlas || vertexCount <= 0) return;
     var canvas = Module['canvas'];
+    // The glyphs are the only draws that sample a texture. In Mesa's
+    // llvmpipe (the renderer under every engine here) a scene lists the
+    // textures it samples in its own memory, and WebKitGTK's compositor
+    // thread reads those lists in every context's scenes, unlocked, each time
+    // it shows a frame; a list in a scene that also held tens of MiB of wire
+    // lines was freed (and the memory given back) under it, and the web
+    // process died at the finest wire detail. So after many vertices the
+    // glyphs begin a scene of their own; a flush changes no pixel.
+    if (GW.unflushedVertices > GW.glyphSceneVertices) {
+      gl.flush();
+      GW.unflushedVertices = 0;
+    }
     GW.target(gl);
     // Glyphs are placed in window pixels, whatever the viewport.
     GW.setViewport(gl, 0, 0, canvas.width, canvas.height);

@@ -95,8 +95,10 @@ void gw_viewport(int x, int y, int width, int height);
 void gw_depth_test(int on);
 
 // A shape: object-space positions and normals (x, y, z per vertex) kept on
-// the GPU, drawn in order as one GL primitive mode.
-int gw_mesh_create(const float* positions, const float* normals, int vertexCount, int mode);
+// the GPU, and the indices of its vertices in drawing order, drawn as one GL
+// primitive mode.
+int gw_mesh_create(const float* positions, const float* normals, int vertexCount,
+                   const unsigned* indices, int indexCount, int mode);
 void gw_mesh_delete(int mesh);
 // Draws the shape, lit per vertex in the vertex shader. Of its DrawUniforms,
 // only the bytes [changedFrom, changedFrom + changedBytes) differ from the

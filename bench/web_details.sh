@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web edition and checks that its page survives every wire detail
+# in Chromium, Firefox and WebKitGTK, in two window sizes
+# (bench/web_details.py). On demand only, and long: no test depends on it.
+# Options go to bench/web_details.py (--runs, --seconds, --details, --windows,
+# --engines).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --packages chromium chromium-driver python3-selenium python3-pil \
+    firefox-esr webkit2gtk-driver nodejs npm xvfb
+scripts/web.sh >/dev/null
+exec /usr/bin/python3 bench/web_details.py "$@"
