@@ -642,17 +642,32 @@ return Object.fromEntries([...document.querySelectorAll('.body-label')].map((l) 
 
 
 class NamesTest(LessonTestCase):
+    # The bodies are found in the frame as the program drew it: a screenshot
+    # of the scaled canvas may resample its edges differently once the page
+    # around it changes height (the marker's hint comes and goes with E).
+    keep_drawing_buffer = True
+
+    def still_buffer(self):
+        """The drawing buffer once two reads in a row agree."""
+        last = self.session.drawing_buffer()
+        for _ in range(5):
+            current = self.session.drawing_buffer()
+            if current == last:
+                return current
+            last = current
+        raise AssertionError(f"{self.session.engine}: the frame keeps changing")
+
     def drawn_centres(self, level):
         """Where the frame draws each body, and with a level camera the axis's
         north end, in frame pixels."""
         s = self.session
-        base = s.still_frame().image()
+        base = self.still_buffer().image()
         centres = {}
         for name, key in (("sun", "k"), ("earth", "t"), ("moon", "l"), ("north", "e")):
             if name == "north" and not level:
                 continue
             s.key(key)
-            hidden = s.still_frame().image()
+            hidden = self.still_buffer().image()
             s.key(key)
             points = drawn_pixels(base, hidden)
             self.assertGreater(len(points), 4, name)

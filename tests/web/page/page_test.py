@@ -71,9 +71,11 @@ class PageTestCase(EngineTestCase):
 
     viewport = DESK_VIEWPORT
     mobile = False
+    keep_drawing_buffer = False
 
     def setUp(self):
-        self.session = Session(self.viewport, mobile=self.mobile)
+        self.session = Session(self.viewport, mobile=self.mobile,
+                               keep_drawing_buffer=self.keep_drawing_buffer)
         self.addCleanup(self.session.close)
         self.session.wait_ready()
 
