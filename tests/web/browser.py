@@ -57,6 +57,10 @@ CHROMIUM_FLAGS = [
     "--disable-extensions",
     "--mute-audio",
     "--hide-scrollbars",
+    # On a loaded machine Mesa's software rasterisers can hold the GPU
+    # process's main thread past the watchdog's ten seconds, which then ends
+    # the process and takes the page's WebGL context with it.
+    "--disable-gpu-watchdog",
 ]
 
 # Key modifiers, as bits (the DevTools protocol's).
@@ -369,19 +373,38 @@ class ChromiumBrowser(SeleniumBrowser):
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        # Chromium's own output, read when a page loses its context unasked.
+        self.log = tempfile.NamedTemporaryFile(prefix="giraceu-chromium-", suffix=".log")
         service = Service(_find(("chromedriver", "/usr/bin/chromedriver"), "chromedriver"),
-                          env=display.environment() if display else None)
+                          env=display.environment() if display else None,
+                          service_args=["--enable-chrome-logs"], log_path=self.log.name)
         self.display = display
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(SCRIPT_TIMEOUT)
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            self.log.close()
 
     def cdp(self, command, params=None):
         """Sends a DevTools protocol command: Chromium only."""
         return self.driver.execute_cdp_cmd(command, params or {})
 
     def console(self):
-        """The console messages since the last call."""
-        return self.driver.get_log("browser")
+        """The console messages since the last call; after a lost context,
+        also what Chromium wrote of its GPU process."""
+        messages = self.driver.get_log("browser")
+        if any("CONTEXT_LOST_WEBGL" in m.get("message", "") for m in messages):
+            messages += [{"level": "CHROMIUM", "message": line} for line in self.gpu_log()]
+        return messages
+
+    def gpu_log(self):
+        """Chromium's own lines about its GPU process."""
+        with open(self.log.name, encoding="utf-8", errors="replace") as log:
+            return [line.rstrip() for line in log
+                    if "gpu" in line.lower() and ("ERROR" in line or "FATAL" in line)]
 
     def requests(self):
         urls = []
