@@ -14,6 +14,15 @@ by one every round, so that a round's ratios share one state of the machine;
 every ratio is the median of the rounds' ratios. Then the goals, and the cost
 of a frame at each detail.
 
+Then where an engine's frame goes, by taking the page apart: the bare page;
+the copy page (the bare page that also clears a framebuffer of its own and
+copies it into the canvas, flipped, as the program presents its frames); the
+module page (nothing but the canvas and the program, as the parity tests run
+it); and the page itself (the program with the lesson, the sky and the
+buttons). Their differences are the copy, the program's drawing and the page
+around it, set beside the desktop program's own frame less its bare loop
+(giraceu-bench fps bare).
+
 A frame counts once the GPU has finished it (a fence after each animation
 frame), and no more than two frames are unfinished at a time (the page's next
 callback waits): uncapped Chromium would otherwise run its animation frames
@@ -37,7 +46,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import ENGINES, RECORD_OUTPUT, Browser, VirtualDisplay, with_scripts  # noqa: E402
+from browser import (ENGINES, RECORD_OUTPUT, Browser, VirtualDisplay, with_scripts,  # noqa: E402
+                     write_module_page)
 
 # How each engine is told to draw as fast as it can, where it can be.
 UNCAPPED = {"chromium": {"extra_flags": ["--disable-gpu-vsync", "--disable-frame-rate-limit"]},
@@ -128,6 +138,41 @@ requestAnimationFrame(frame);
 </body></html>
 """
 
+# The bare page with the program's way of presenting: the frame drawn into a
+# framebuffer of its own (colour and depth), copied into the canvas flipped.
+COPY_PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"><title>copy</title></head>
+<body style="margin:0">
+<canvas id="frame" width="800" height="600"></canvas>
+<script>
+const gl = document.getElementById('frame').getContext('webgl2', {
+  alpha: false, depth: false, stencil: false, antialias: false,
+  premultipliedAlpha: false, preserveDrawingBuffer: false});
+const width = 800, height = 600;
+const frame = gl.createFramebuffer();
+const colour = gl.createRenderbuffer(), depth = gl.createRenderbuffer();
+gl.bindRenderbuffer(gl.RENDERBUFFER, colour);
+gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, width, height);
+gl.bindRenderbuffer(gl.RENDERBUFFER, depth);
+gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT24, width, height);
+gl.bindFramebuffer(gl.FRAMEBUFFER, frame);
+gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.RENDERBUFFER, colour);
+gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, depth);
+function draw() {
+  gl.bindFramebuffer(gl.FRAMEBUFFER, frame);
+  gl.clearColor(0, 0, 0, 1);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  gl.bindFramebuffer(gl.READ_FRAMEBUFFER, frame);
+  gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
+  gl.blitFramebuffer(0, 0, width, height, 0, height, width, 0, gl.COLOR_BUFFER_BIT, gl.NEAREST);
+  gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+  requestAnimationFrame(draw);
+}
+requestAnimationFrame(draw);
+</script>
+</body></html>
+"""
+
 
 def sizes(path):
     with open(path, "rb") as f:
@@ -160,28 +205,32 @@ def count_frames(browser, warm_up, seconds):
     return (done_end - done) / elapsed, (work_end - work) / max(callbacks_end - callbacks, 1)
 
 
-def engine_round(engine, page, bare, details, warm_up, seconds):
-    """One browser: the bare page, then the model at each detail, the page
-    opened afresh for each. {detail or "bare": (fps, ms of work per frame)}."""
+def engine_round(engine, pages, details, warm_up, seconds):
+    """One browser: the bare and the copy page, then the model at each detail
+    on the module page and on the page, each opened afresh.
+    {"bare", "copy", detail or ("module", detail): (fps, ms of work per frame)}."""
     figures = {}
     with open_engine(engine) as browser:
-        browser.open(bare)
-        figures["bare"] = count_frames(browser, warm_up, seconds)
+        for name in ("bare", "copy"):
+            browser.open(pages[name])
+            figures[name] = count_frames(browser, warm_up, seconds)
         for detail in details:
-            browser.open(page)
-            browser.wait_for("!!window.giraceuModule")
-            # One key per animation frame, as a person types them.
-            for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
-                browser.run_async("window.giraceuModule.glwebKey(arguments[0]);"
-                                  "requestAnimationFrame(arguments[arguments.length - 1]);", code)
-            figures[detail] = count_frames(browser, warm_up, seconds)
+            for name, key in (("module", ("module", detail)), ("page", detail)):
+                browser.open(pages[name])
+                browser.wait_for("!!window.giraceuModule")
+                # One key per animation frame, as a person types them.
+                for code in [SPACE, KEY_H] + [MORE_DETAIL] * (detail - 1):
+                    browser.run_async(
+                        "window.giraceuModule.glwebKey(arguments[0]);"
+                        "requestAnimationFrame(arguments[arguments.length - 1]);", code)
+                figures[key] = count_frames(browser, warm_up, seconds)
     return figures
 
 
-def desktop_fps(driver, display, detail, seconds):
+def desktop_fps(driver, display, detail, seconds, scene="model"):
     """The desktop program's model at a detail: giraceu-bench's own count."""
     environment = dict(display.environment(), LIBGL_ALWAYS_SOFTWARE="1", GALLIUM_DRIVER="llvmpipe")
-    result = subprocess.run([driver, "fps", "model", str(detail), str(seconds)],
+    result = subprocess.run([driver, "fps", scene, str(detail), str(seconds)],
                             capture_output=True, text=True, env=environment, timeout=600)
     if result.returncode != 0:
         sys.exit(f"{driver} failed ({result.returncode}): {result.stderr}")
@@ -225,11 +274,15 @@ def main():
     # The page as people open it, with the counters run before its own scripts.
     work = tempfile.mkdtemp(prefix="giraceu-web-bench-")
     page = with_scripts(os.path.join(args.build, "giraceu.html"), [RECORD_OUTPUT, PRELUDE], work)
-    bare = os.path.join(work, "bare.html")
-    with open(bare, "w", encoding="utf-8") as f:
-        f.write(BARE_PAGE)
-    os.makedirs(os.path.join(work, "bare"))
-    bare = with_scripts(bare, [PRELUDE], os.path.join(work, "bare"))
+    pages = {"page": page}
+    for name, text in (("bare", BARE_PAGE), ("copy", COPY_PAGE)):
+        path = os.path.join(work, name + ".html")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        os.makedirs(os.path.join(work, name))
+        pages[name] = with_scripts(path, [PRELUDE], os.path.join(work, name))
+    pages["module"] = write_module_page(os.path.join(work, "module.html"),
+                                        os.path.join(args.build, "giraceu.js"), prelude=PRELUDE)
 
     print("| File | bytes | gzipped bytes |")
     print("|---|---:|---:|")
@@ -259,11 +312,13 @@ def main():
                     detail = details[index]
                     figures["desktop"][detail] = desktop_fps(args.desktop_driver, display, detail,
                                                              args.seconds)
-                figures[engine] = engine_round(engine, page, bare, details, args.warm_up,
+                figures[engine] = engine_round(engine, pages, details, args.warm_up,
                                                args.seconds)
             for detail in details[len(order):]:
                 figures["desktop"][detail] = desktop_fps(args.desktop_driver, display, detail,
                                                          args.seconds)
+            figures["desktop"]["bare"] = desktop_fps(args.desktop_driver, display, 1,
+                                                     args.seconds, scene="bare")
             rounds.append(figures)
             print(f"  round {number + 1}/{args.rounds} done", file=sys.stderr, flush=True)
     finally:
@@ -305,13 +360,39 @@ def main():
         bare_ms = 1000 / max(median([fps(r, engine, "bare") for r in rounds]), 1e-9)
         print(f"| {engine} | " + " | ".join(row) + f" | {bare_ms:.1f} |")
     print()
-    print("Every round's frames per second (desktop, then each engine's bare page and details):")
+    print("Where the frame goes, milliseconds per frame (1000 / median fps of each page),"
+          " and the differences:")
+    print()
+    print("| Engine | wireDetail | bare | copy page | module page | page | the copy | "
+          "the program's drawing | desktop's drawing | the page around it |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+
+    def ms(engine, key):
+        return 1000 / max(median([fps(r, engine, key) for r in rounds]), 1e-9)
+
+    desktop_bare = 1000 / max(median([r["desktop"]["bare"] for r in rounds]), 1e-9)
+    for engine in engines:
+        for detail in details:
+            bare_ms, copy_ms = ms(engine, "bare"), ms(engine, "copy")
+            module_ms, page_ms = ms(engine, ("module", detail)), ms(engine, detail)
+            desktop_ms = 1000 / max(median([r["desktop"][detail] for r in rounds]), 1e-9)
+            print(f"| {engine} | {detail} | {bare_ms:.1f} | {copy_ms:.1f} | {module_ms:.1f} | "
+                  f"{page_ms:.1f} | {copy_ms - bare_ms:+.1f} | {module_ms - copy_ms:+.1f} | "
+                  f"{desktop_ms - desktop_bare:+.1f} | {page_ms - module_ms:+.1f} |")
+    print()
+    print(f"(The desktop's bare loop: {desktop_bare:.1f} ms per frame.)")
+    print()
+    print("Every round's frames per second (desktop, then each engine's bare page, copy page,"
+          " and each detail's module page / page):")
     print()
     for number, r in enumerate(rounds):
-        parts = ["desktop " + ", ".join(f"{d}: {r['desktop'][d]:.0f}" for d in details)]
+        parts = ["desktop bare " + f"{r['desktop']['bare']:.0f}, " +
+                 ", ".join(f"{d}: {r['desktop'][d]:.0f}" for d in details)]
         for engine in engines:
-            parts.append(f"{engine} bare {fps(r, engine, 'bare'):.0f}, " +
-                         ", ".join(f"{d}: {fps(r, engine, d):.0f}" for d in details))
+            parts.append(f"{engine} bare {fps(r, engine, 'bare'):.0f}, "
+                         f"copy {fps(r, engine, 'copy'):.0f}, " +
+                         ", ".join(f"{d}: {fps(r, engine, ('module', d)):.0f} / "
+                                   f"{fps(r, engine, d):.0f}" for d in details))
         print(f"- round {number + 1}: " + "; ".join(parts))
 
 
