@@ -15,6 +15,8 @@ from .support import REPO, SHIFT, Session
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
 # Seconds to wait for axe's verdict.
 AXE_TIMEOUT = 60
+# Seconds a control brought into view by a Tab may take to get there.
+SCROLL_SETTLE = 2.0
 
 
 def axe_source():
@@ -117,6 +119,11 @@ class KeyboardUseTest(EngineTestCase):
             for _ in order:
                 s.key("\t", modifiers)
                 name, outlined, in_view = s.run(FOCUSED)
+                # A loaded browser may finish the scroll a frame or two later.
+                settled_by = time.monotonic() + SCROLL_SETTLE
+                while not in_view and time.monotonic() < settled_by:
+                    time.sleep(0.05)
+                    in_view = s.run(FOCUSED)[2]
                 reached.append(name)
                 with self.subTest(direction, control=name):
                     self.assertTrue(outlined, "its focus is drawn")
