@@ -37,10 +37,6 @@ RENDERER = os.environ.get("GIRACEU_PARITY_RENDERER",
                                        "parity_desktop_renderer"))
 WEB_BUILD = os.environ.get("GIRACEU_WEB_BUILD", os.path.join(ROOT, "build-web"))
 OUTPUT = os.path.join(WEB_BUILD, "parity", engine_name())
-# WebKitGTK's web process crashes now and then on a loaded machine, in this
-# test's module page as in others (its driver then answers "session deleted
-# because of page crash or hang"): the frames are read once more in a new browser.
-PAGE_CRASH = "page crash"
 
 
 def states_from_header():
@@ -104,15 +100,7 @@ class FrameParityTest(EngineTestCase):
                 env = dict(os.environ, LD_PRELOAD=preload) if preload else None
                 subprocess.run([os.path.join(ROOT, "tests", "run-on-xvfb.sh"), RENDERER,
                                 directory], check=True, timeout=300, env=env)
-        try:
-            cls.read_web_frames()
-        except Exception as error:
-            if engine_name() != "webkit" or PAGE_CRASH not in str(error):
-                raise
-            print(f"webkit: the page crashed ({error}); reading its frames in a new browser",
-                  file=sys.stderr)
-            cls.open_browser()
-            cls.read_web_frames()
+        cls.read_web_frames()
         cls.console = cls.browser.console()
         cls.printed = cls.browser.printed()
         cls.requests = cls.browser.requests()
