@@ -4,6 +4,7 @@
 // canvas; the guided steps and the table of records. Every number comes from
 // the program's state; the reading of a state is lesson_reading.js's.
 import * as S from './seasons.js';
+import {setHidden, setText} from './dom.js';
 import {keyCode} from './keys.js';
 import {RECORD_COLUMNS, nextQuarter, quarterRows, reading, readouts, recordRow, seasonNews}
     from './lesson_reading.js';
@@ -62,12 +63,6 @@ export function setUpLesson(program, more = null) {
         return S.CITIES.find((city) => city.name === citySelect.value) || S.CITIES[0];
     }
 
-    function setText(element, text) {
-        if (element.textContent !== text) {
-            element.textContent = text;
-        }
-    }
-
     function show(name, text, value) {
         const element = readoutElements[name];
         if (element.textContent !== text) {
@@ -82,9 +77,7 @@ export function setUpLesson(program, more = null) {
         for (const [name, [text, value]] of Object.entries(readouts(r))) {
             show(name, text, value);
         }
-        if (stoppedNote.hidden !== r.moving) {
-            stoppedNote.hidden = r.moving;
-        }
+        setHidden(stoppedNote, r.moving);
         setText(stopped.latitude, r.sunText);
         setText(stopped.city, r.city.name);
         setText(stopped.height, r.heightText);
@@ -92,7 +85,7 @@ export function setUpLesson(program, more = null) {
         setText(stopped.length, r.lengthText);
         for (const note of [cityNote, quarterNote]) {
             setText(note, r.cityNote);
-            note.hidden = r.cityNote === '';
+            setHidden(note, r.cityNote === '');
         }
         const said = seasonNews(shownReading, r);
         if (said !== '') {
@@ -130,7 +123,7 @@ export function setUpLesson(program, more = null) {
     function placeLabels() {
         const frame = ensureLabelLayer();
         const on = namesButton.getAttribute('aria-pressed') === 'true';
-        labelLayer.hidden = !on || shownState === null;
+        setHidden(labelLayer, !on || shownState === null);
         if (labelLayer.hidden) {
             return;
         }
@@ -145,11 +138,14 @@ export function setUpLesson(program, more = null) {
             const label = labelElements[name];
             const point = points && points[name];
             const shown = Boolean(point && point[2]);
-            label.hidden = !shown;
+            setHidden(label, !shown);
             if (shown) {
                 const x = left + point[0] * scaleX;
                 const y = top + point[1] * scaleY;
-                label.style.transform = 'translate(' + x.toFixed(1) + 'px, ' + y.toFixed(1) + 'px)';
+                const transform = 'translate(' + x.toFixed(1) + 'px, ' + y.toFixed(1) + 'px)';
+                if (label.style.transform !== transform) {
+                    label.style.transform = transform;
+                }
             }
         }
     }

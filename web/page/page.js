@@ -4,6 +4,7 @@
 // a position in frame pixels); scales the canvas, offers full screen, shows
 // what happens when the program ends or cannot start, and describes the
 // frame from the state the program reports with each frame it draws.
+import {setAttribute, setHidden} from './dom.js';
 import {KEY_ENTER, KEY_SPACE, commandButton, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 
@@ -191,14 +192,10 @@ export function setUpPage(program) {
     // The page's words about the frame, up to date with the frame drawn; a
     // change of page or of a toggle is announced, never the passing days.
     function describe(state) {
-        leadOnButton.hidden = state.page !== 'intro';
+        setHidden(leadOnButton, state.page !== 'intro');
         const markerUnseen = !state.showAxis;
-        markerHint.hidden = !markerUnseen;
-        if (markerUnseen) {
-            markerButton.setAttribute('aria-describedby', markerHint.id);
-        } else {
-            markerButton.removeAttribute('aria-describedby');
-        }
+        setHidden(markerHint, !markerUnseen);
+        setAttribute(markerButton, 'aria-describedby', markerUnseen ? markerHint.id : null);
         const description = describeFrame(state);
         if (frameDescription.textContent !== description) {
             frameDescription.textContent = description;

@@ -9,6 +9,7 @@ import * as S from './seasons.js';
 import * as V from './sky_view.js';
 import * as Sky from './sky.js';
 import * as Light from './sunlight.js';
+import {setHidden, setText} from './dom.js';
 import {parseLatitude} from './latitude.js';
 
 const DAYS_PER_TURN = 360;
@@ -41,18 +42,6 @@ function setAttributes(element, attributes) {
         if (element.getAttribute(name) !== value) {
             element.setAttribute(name, value);
         }
-    }
-}
-
-function setText(element, text) {
-    if (element.textContent !== text) {
-        element.textContent = text;
-    }
-}
-
-function setHidden(element, hidden) {
-    if (element.hidden !== hidden) {
-        element.hidden = hidden;
     }
 }
 

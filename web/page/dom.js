@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes to the page only what changed. The page follows every frame the
+// program draws, and the engines restyle (WebKit also repaints) an element
+// whose attribute or text is set, even to the value it had.
+
+export function setHidden(element, hidden) {
+    if (element.hidden !== hidden) {
+        element.hidden = hidden;
+    }
+}
+
+export function setText(element, text) {
+    if (element.textContent !== text) {
+        element.textContent = text;
+    }
+}
+
+// value: the attribute's text, or null for none.
+export function setAttribute(element, name, value) {
+    if (value === null) {
+        if (element.hasAttribute(name)) {
+            element.removeAttribute(name);
+        }
+    } else if (element.getAttribute(name) !== value) {
+        element.setAttribute(name, value);
+    }
+}
