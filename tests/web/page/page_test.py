@@ -72,10 +72,12 @@ class PageTestCase(EngineTestCase):
     viewport = DESK_VIEWPORT
     mobile = False
     keep_drawing_buffer = False
+    before_page = ()
 
     def setUp(self):
         self.session = Session(self.viewport, mobile=self.mobile,
-                               keep_drawing_buffer=self.keep_drawing_buffer)
+                               keep_drawing_buffer=self.keep_drawing_buffer,
+                               before_page=self.before_page)
         self.addCleanup(self.session.close)
         self.session.wait_ready()
 
@@ -443,6 +445,51 @@ class GuidanceTest(PageTestCase):
                 self.assertEqual((shown, described), (not axis, not axis))
                 seen.add(axis)
         self.assertEqual(seen, {0, 1})
+
+
+# Counts the page's own changes, by the nearest element with an id and what
+# changed, once per batch (a frame's writes come in one), and the frames drawn.
+COUNT_CHANGES = """
+window.pageChanges = {};
+window.framesSeen = 0;
+document.addEventListener('glweb-frame', () => { window.framesSeen += 1; });
+document.addEventListener('DOMContentLoaded', () => {
+  new MutationObserver((records) => {
+    const keys = new Set();
+    for (const r of records) {
+      const element = r.target.nodeType === 1 ? r.target : r.target.parentElement;
+      const owner = element.closest('[id]');
+      keys.add((owner ? owner.id : '?') + ' ' + r.type + ' ' + (r.attributeName || ''));
+    }
+    for (const key of keys) window.pageChanges[key] = (window.pageChanges[key] || 0) + 1;
+  }).observe(document.body, {subtree: true, childList: true, attributes: true,
+                             characterData: true});
+});
+"""
+# Frames to watch the running model for.
+WATCHED_FRAMES = 40
+
+
+class FrameFollowingTest(PageTestCase):
+    """The page follows every frame, and writes only what changed: an engine
+    restyles (and WebKitGTK repaints) whatever is written, even unchanged."""
+
+    before_page = (COUNT_CHANGES,)
+
+    def test_a_running_model_changes_only_the_suns_place_on_every_frame(self):
+        s = self.session
+        s.keys(NO_COMMAND + "h")
+        s.settle()
+        s.run("window.pageChanges = {}; window.framesSeen = 0;")
+        s.browser.wait_for(f"window.framesSeen >= {WATCHED_FRAMES}")
+        frames, changes = s.run("return [window.framesSeen, window.pageChanges];")
+        # The Sun of the city's sky moves with the globe; its readouts follow
+        # at a slower pace, and the day's changes are rarer still.
+        every_frame = {key: count for key, count in changes.items()
+                       if count > frames / 2 and key != "sky-sun attributes style"}
+        self.assertEqual(every_frame, {}, f"in {frames} frames")
+        self.assertGreater(changes.get("sky-sun attributes style", 0), frames / 2,
+                           "the Sun moves with the frames")
 
 
 class PhoneSteeringTest(SteeringTest):
