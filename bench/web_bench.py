@@ -118,36 +118,35 @@ window.firstFrameEnd = null;
 })();
 """
 
-# The engine's ceiling: the same canvas, context and window, cleared and
-# presented on every animation frame.
-BARE_PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"><title>bare</title></head>
+# A page of one 800 x 600 canvas with the program's context attributes, and
+# a script that draws with it (gl).
+CANVAS_PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"><title>%(title)s</title></head>
 <body style="margin:0">
 <canvas id="frame" width="800" height="600"></canvas>
 <script>
 const gl = document.getElementById('frame').getContext('webgl2', {
   alpha: false, depth: false, stencil: false, antialias: false,
   premultipliedAlpha: false, preserveDrawingBuffer: false});
+%(script)s
+</script>
+</body></html>
+"""
+
+# The engine's ceiling: the same canvas, context and window, cleared and
+# presented on every animation frame.
+BARE_PAGE = CANVAS_PAGE % {"title": "bare", "script": """
 function frame() {
   gl.clearColor(0, 0, 0, 1);
   gl.clear(gl.COLOR_BUFFER_BIT);
   requestAnimationFrame(frame);
 }
 requestAnimationFrame(frame);
-</script>
-</body></html>
-"""
+"""}
 
 # The bare page with the program's way of presenting: the frame drawn into a
 # framebuffer of its own (colour and depth), copied into the canvas flipped.
-COPY_PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"><title>copy</title></head>
-<body style="margin:0">
-<canvas id="frame" width="800" height="600"></canvas>
-<script>
-const gl = document.getElementById('frame').getContext('webgl2', {
-  alpha: false, depth: false, stencil: false, antialias: false,
-  premultipliedAlpha: false, preserveDrawingBuffer: false});
+COPY_PAGE = CANVAS_PAGE % {"title": "copy", "script": """
 const width = 800, height = 600;
 const frame = gl.createFramebuffer();
 const colour = gl.createRenderbuffer(), depth = gl.createRenderbuffer();
@@ -169,9 +168,7 @@ function draw() {
   requestAnimationFrame(draw);
 }
 requestAnimationFrame(draw);
-</script>
-</body></html>
-"""
+"""}
 
 
 def sizes(path):
