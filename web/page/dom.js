@@ -15,6 +15,12 @@ export function setText(element, text) {
     }
 }
 
+// A readout: its text, and its value for machines in data-value.
+export function setReadout(element, text, value) {
+    setText(element, text);
+    setAttribute(element, 'data-value', String(value));
+}
+
 // value: the attribute's text, or null for none.
 export function setAttribute(element, name, value) {
     if (value === null) {

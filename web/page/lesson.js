@@ -4,7 +4,7 @@
 // canvas; the guided steps and the table of records. Every number comes from
 // the program's state; the reading of a state is lesson_reading.js's.
 import * as S from './seasons.js';
-import {setHidden, setText} from './dom.js';
+import {setHidden, setReadout, setText} from './dom.js';
 import {keyCode} from './keys.js';
 import {RECORD_COLUMNS, nextQuarter, quarterRows, reading, readouts, recordRow, seasonNews}
     from './lesson_reading.js';
@@ -64,13 +64,7 @@ export function setUpLesson(program, more = null) {
     }
 
     function show(name, text, value) {
-        const element = readoutElements[name];
-        if (element.textContent !== text) {
-            element.textContent = text;
-        }
-        if (element.dataset.value !== value) {
-            element.dataset.value = value;
-        }
+        setReadout(readoutElements[name], text, value);
     }
 
     function showReading(r) {

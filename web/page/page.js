@@ -4,7 +4,7 @@
 // a position in frame pixels); scales the canvas, offers full screen, shows
 // what happens when the program ends or cannot start, and describes the
 // frame from the state the program reports with each frame it draws.
-import {setAttribute, setHidden} from './dom.js';
+import {setAttribute, setHidden, setText} from './dom.js';
 import {KEY_ENTER, KEY_SPACE, commandButton, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 
@@ -196,10 +196,7 @@ export function setUpPage(program) {
         const markerUnseen = !state.showAxis;
         setHidden(markerHint, !markerUnseen);
         setAttribute(markerButton, 'aria-describedby', markerUnseen ? markerHint.id : null);
-        const description = describeFrame(state);
-        if (frameDescription.textContent !== description) {
-            frameDescription.textContent = description;
-        }
+        setText(frameDescription, describeFrame(state));
         if (describedState !== null) {
             const change = changesBetween(describedState, state);
             if (change !== '') {

@@ -9,7 +9,7 @@ import * as S from './seasons.js';
 import * as V from './sky_view.js';
 import * as Sky from './sky.js';
 import * as Light from './sunlight.js';
-import {setHidden, setText} from './dom.js';
+import {setAttribute, setHidden, setReadout, setText} from './dom.js';
 import {parseLatitude} from './latitude.js';
 
 const DAYS_PER_TURN = 360;
@@ -39,18 +39,13 @@ function part(root, name) {
 
 function setAttributes(element, attributes) {
     for (const [name, value] of Object.entries(attributes)) {
-        if (element.getAttribute(name) !== value) {
-            element.setAttribute(name, value);
-        }
+        setAttribute(element, name, value);
     }
 }
 
 // SVG has no hidden property: its own visibility attribute hides a shape.
 function setShown(shape, shown) {
-    const visibility = shown ? 'visible' : 'hidden';
-    if (shape.getAttribute('visibility') !== visibility) {
-        shape.setAttribute('visibility', visibility);
-    }
+    setAttribute(shape, 'visibility', shown ? 'visible' : 'hidden');
 }
 
 // The day of the orb's turn that the model's day count stands for.
@@ -134,11 +129,7 @@ export function createSky(lesson, chosenCity) {
     }
 
     function show(name, text, value) {
-        const element = readouts[name];
-        setText(element, text);
-        if (element.dataset.value !== value) {
-            element.dataset.value = value;
-        }
+        setReadout(readouts[name], text, value);
     }
 
     // The second place: {name, latitude} or null.
