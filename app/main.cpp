@@ -5,26 +5,14 @@
 // it. Keys toggle bodies and motions and fly the camera; H lists them.
 #include <GL/freeglut.h>
 
-#include <cstdarg>
-
 #include "app/callbacks.h"
 #include "app/window.h"
-
-namespace {
-
-// The program writes nothing to the console; the toolkit's warnings neither.
-void ignoreWarning(const char*, va_list) {}
-
-}  // namespace
+#include "app/window_opening.h"
 
 int main(int argc, char** argv) {
     using namespace giraceu;
-    glutInitWarningFunc(ignoreWarning);
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(windowX, windowY);
-    glutInitWindowSize(simulation.windowWidth, simulation.windowHeight);
-    glutCreateWindow(windowTitle);
+    openWindow(argc, argv, {simulation.windowWidth, simulation.windowHeight}, programWindowPosition,
+               windowTitle);
     initGraphics();
 
     glutDisplayFunc(onDisplay);

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window: its first placement, the fixed OpenGL state, and the
-// perspective projection and viewport that follow its size.
+// The window: the fixed OpenGL state, and the perspective projection and
+// viewport that follow its size (app/window_opening.h opens it).
 #pragma once
 
 #include "simulation/landmarks.h"
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
-
-constexpr int windowX = 100;  // pixels from the screen's left edge
-constexpr int windowY = 100;  // pixels from the screen's top edge
-constexpr char windowTitle[] = "Modelo Copernicano";
 
 constexpr double fieldOfViewDegrees = 40.0;  // vertical
 constexpr double nearPlane = 1.0;            // scene units

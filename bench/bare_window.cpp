@@ -5,10 +5,11 @@
 // The yardstick for start-up time and memory.
 #include <GL/freeglut.h>
 
+#include "app/window_opening.h"
+#include "simulation/simulation_state.h"
+
 namespace {
 
-constexpr int windowX = 100, windowY = 100;           // pixels
-constexpr int windowWidth = 800, windowHeight = 600;  // pixels
 constexpr unsigned int frameDelayMs = 1;
 
 void display() {
@@ -24,11 +25,12 @@ void nextFrame(int value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(windowX, windowY);
-    glutInitWindowSize(windowWidth, windowHeight);
-    glutCreateWindow("Modelo Copernicano");
+    using namespace giraceu;
+    // The toolkit's warnings as the toolkit itself prints them.
+    ToolkitStart start;
+    start.warnings = nullptr;
+    openWindow(argc, argv, {initialWindowWidth, initialWindowHeight}, programWindowPosition,
+               windowTitle, start);
     glEnable(GL_DEPTH_TEST);
     glutDisplayFunc(display);
     nextFrame(0);

@@ -12,7 +12,6 @@
 #include <GL/freeglut.h>
 #include <valgrind/callgrind.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 
 #include "app/callbacks.h"
 #include "app/window.h"
+#include "app/window_opening.h"
 #include "bench/allocation_count.h"
 
 namespace {
@@ -156,8 +156,6 @@ void pace(int value) {
     glutPostRedisplay();
 }
 
-void ignoreWarning(const char*, va_list) {}
-
 [[noreturn]] void usage() {
     std::fputs(
         "usage: giraceu-bench fps SCENE DETAIL SECONDS\n"
@@ -227,14 +225,11 @@ int main(int argc, char** argv) {
     options = parseOptions(argc, argv);
     prepareState(options.scene, options.wireDetail);
 
-    // The program's own start-up, step by step.
-    glutInitWarningFunc(ignoreWarning);
+    // The program's own start-up, step by step; the benchmark's own
+    // arguments are no toolkit options.
     int toolkitArgc = 1;
-    glutInit(&toolkitArgc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(giraceu::windowX, giraceu::windowY);
-    glutInitWindowSize(simulation.windowWidth, simulation.windowHeight);
-    glutCreateWindow(giraceu::windowTitle);
+    giraceu::openWindow(toolkitArgc, argv, {simulation.windowWidth, simulation.windowHeight},
+                        giraceu::programWindowPosition, giraceu::windowTitle);
     giraceu::initGraphics();
 
     if (options.scene == Scene::bare) {

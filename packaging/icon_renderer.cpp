@@ -6,11 +6,11 @@
 #include <GL/glu.h>
 
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
 #include "app/window.h"
+#include "app/window_opening.h"
 #include "scene/bodies.h"
 #include "scene/lighting.h"
 #include "simulation/simulation_state.h"
@@ -45,7 +45,8 @@ constexpr unsigned char transparent = 0;
 
 bool windowShown = false;
 
-void ignoreWarning(const char*, va_list) {}
+// The command line, once the toolkit has taken its own options: the output alone.
+bool namesTheOutput(int argc, char**) { return argc == 2; }
 
 void onIconDisplay() { windowShown = true; }
 
@@ -113,15 +114,13 @@ bool writePam(const char* path, const std::vector<unsigned char>& onDark,
 }  // namespace
 
 int main(int argc, char** argv) {
-    glutInitWarningFunc(ignoreWarning);
-    glutInit(&argc, argv);
-    if (argc != 2) {
+    ToolkitStart start;
+    start.acceptArguments = namesTheOutput;
+    // No position: the window manager places the icon's window.
+    if (!openWindow(argc, argv, {iconSize, iconSize}, std::nullopt, windowTitle, start)) {
         std::fprintf(stderr, "usage: giraceu_icon OUTPUT.pam\n");
         return 2;
     }
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(iconSize, iconSize);
-    glutCreateWindow(windowTitle);
     glutDisplayFunc(onIconDisplay);
     while (!windowShown) {
         glutMainLoopEvent();

@@ -10,6 +10,7 @@
 
 #include "app/callbacks.h"
 #include "app/window.h"
+#include "app/window_opening.h"
 #include "scene/frame.h"
 
 namespace giraceu::test {
@@ -87,12 +88,10 @@ std::string describe(const Pixel& pixel) {
 int main(int argc, char** argv) {
     using namespace giraceu;
     testing::InitGoogleTest(&argc, argv);
-    glutInitWarningFunc(test::recordWarning);
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(windowX, windowY);
-    glutInitWindowSize(initialWindowWidth, initialWindowHeight);
-    glutCreateWindow(windowTitle);
+    ToolkitStart start;
+    start.warnings = test::recordWarning;
+    openWindow(argc, argv, {initialWindowWidth, initialWindowHeight}, programWindowPosition,
+               windowTitle, start);
     glutDisplayFunc(test::displayNothing);
     // freeglut returns from glutMainLoopEvent instead of exiting when the
     // window closes, so a test that runs the real loop can end it.

@@ -9,13 +9,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/callbacks.h"
 #include "app/window.h"
+#include "app/window_opening.h"
 #include "scene/frame.h"
 #include "tests/support/pump.h"
 #include "tests/web/parity/parity_states.h"
@@ -28,7 +28,6 @@ constexpr int settleEvents = 20;                 // loop passes that let the ser
 constexpr std::chrono::seconds resizeLimit{30};  // the longest wait for a new size
 constexpr int framesPerState = 2;  // the second sees where the first put the spotlight
 
-void ignoreWarning(const char*, va_list) {}
 void displayNothing() {}
 
 // False if the window did not take the size in time.
@@ -131,13 +130,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string directory = argv[1];
+    // The output directory is no toolkit option.
     int glutArgc = 1;
-    glutInitWarningFunc(ignoreWarning);
-    glutInit(&glutArgc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowPosition(windowX, windowY);
-    glutInitWindowSize(simulation.windowWidth, simulation.windowHeight);
-    glutCreateWindow(windowTitle);
+    openWindow(glutArgc, argv, {simulation.windowWidth, simulation.windowHeight},
+               programWindowPosition, windowTitle);
     initGraphics();
     glutDisplayFunc(displayNothing);
     for (int i = 0; i < settleEvents; ++i) {
