@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glweb's one rendering context: the fixed-function state,
-// the frame's size and the glyphs waiting to be drawn.
+// glweb's one rendering context, and all the library's state: the
+// fixed-function pipeline, the frame's size and the glyphs waiting to be
+// drawn, GLUT's window and timers, the shapes kept on the GPU and the draw
+// uniforms the GPU holds.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "glweb/fixed_function.h"
@@ -10,12 +13,60 @@
 
 namespace glweb {
 
+// GLUT's one window: the program's callbacks, its size, the pointer, and the
+// work a pass of the loop owes it.
+struct Window {
+    void (*display)() = nullptr;
+    void (*reshape)(int, int) = nullptr;
+    void (*keyboard)(unsigned char, int, int) = nullptr;
+    void (*passiveMotion)(int, int) = nullptr;
+    int width = 300;   // freeglut's default window size, in pixels
+    int height = 300;  // pixels
+    int pointerX = 0;
+    int pointerY = 0;
+    bool redisplay = false;
+    bool reshapePending = false;
+    bool stopped = false;
+};
+
+struct Timer {
+    double due;  // milliseconds on the page's clock
+    void (*callback)(int);
+    int value;
+};
+
+enum class ShapeKind { solidSphere, wireSphere, solidCone };
+
+// A shape kept on the GPU: what it was made from, and when it was last drawn.
+struct CachedShape {
+    ShapeKind kind;
+    float first;   // radius or base, in object units
+    float second;  // the cone's height
+    int slices;
+    int stacks;
+    int mesh = 0;
+    std::uint64_t lastUse = 0;
+};
+
 class Context {
   public:
     FixedFunction pipeline;
     Vec4 clearColour{0.0f, 0.0f, 0.0f, 0.0f};
     int frameWidth = 0;   // drawing-buffer pixels
     int frameHeight = 0;  // drawing-buffer pixels
+
+    Window window;
+    // Kept in firing order: by due time, and first armed first among equals.
+    std::vector<Timer> timers;
+    // The timers one pass of the loop fires.
+    std::vector<Timer> dueTimers;
+
+    std::vector<CachedShape> shapes;
+    std::uint64_t shapeUses = 0;
+    // The block the GPU holds, so that a draw sends only the span of vec4s
+    // that changed: most of a frame's draws share their material and lights.
+    DrawUniforms sentUniforms{};
+    bool uniformsSent = false;
 
     // Glyphs are gathered and drawn together; anything else that draws, and
     // the end of a frame, draws them first so that the order stays GL's. A

@@ -1,4 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// glweb and the page: all that either may use of the other, stated once in
+// glwebPage, from which the page and glweb's own scripts take the names.
+// This file stands before the module, in the page's own scope. Besides
+// glwebPage, glweb puts one global there, glwebShaders: the shaders' texts
+// (glweb_shaders in glweb/CMakeLists.txt). The page hands the module's
+// factory the canvas to draw on (the option canvas). A program's own
+// post-js files, linked after glweb/post.js in the module's scope, may use
+// its glwebToInt(value) and glwebGuarded(call).
+var glwebPage = {
+  // Events on the canvas.
+  events: {
+    // After a pass of the loop that drew a frame; it bubbles, and its detail
+    // is the module.
+    frame: 'glweb-frame',
+    // The program cannot run: detail 'webgl2' (no context) or 'program' (a
+    // shader did not build).
+    startFailure: 'glweb-start-failure',
+  },
+  // The module's functions for the page, to call any number of times:
+  // numbers beyond a C int are held at its ends, and once the program has
+  // ended they do nothing.
+  functions: {
+    key: 'glwebKey',  // (code): a key, 1 to 255; any other code is none
+    pointer: 'glwebPointer',  // (x, y): the pointer, window pixels from the top left
+    reshape: 'glwebReshape',  // (width, height): the canvas's new size, pixels
+    // (): whether the frames round as the desktop's window does (for tests)
+    drawsAsWindow: 'glwebDrawsAsWindow',
+  },
+  // The module's exports that glweb's own scripts call (the build reads them
+  // from here to export them).
+  entryPoints: {
+    frame: '_glweb_frame',
+    key: '_glweb_input_key',
+    pointer: '_glweb_input_pointer',
+    reshape: '_glweb_input_reshape',
+  },
+  // (canvas): the canvas's one attempt at a context (below), which the page
+  // makes as soon as the canvas exists.
+  context: null,
+};
+
 // The program's WebGL 2 context, one attempt per canvas: the program takes
 // what that attempt gave, a context or none. A page may make the attempt as
 // soon as the canvas exists, before it is first painted, while the browser's
@@ -9,7 +50,7 @@
 // builds its shaders (glwebShaders, put before the module with them), and
 // asks how the build went while the answer is quick; the program later takes
 // those programs, built from the same texts with the same inputs, as its own.
-var glwebContext = (function () {
+glwebPage.context = (function () {
   var attempts = new WeakMap();
   // For each context, its programs by what they were built from.
   var programs = new WeakMap();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// glweb's GLUT: the window, callbacks and loop. The browser's
+// glweb's GLUT: the window, callbacks and loop (their state is the
+// Context's). The browser's
 // animation frames drive the loop; input arrives through the exported
 // glweb_input_* functions, which the page's own listeners call (glweb/post.js).
 #include <GL/freeglut.h>
@@ -19,52 +20,31 @@ namespace {
 
 using glweb::context;
 using glweb::GlyphVertex;
+using glweb::Timer;
+using glweb::Window;
 
 constexpr int maxFrameSide = 16384;  // pixels; larger sizes are clamped
 constexpr int firstKeyCode = 1;
 constexpr int lastKeyCode = 255;
 
-struct Timer {
-    double due;  // milliseconds on the page's clock
-    void (*callback)(int);
-    int value;
-};
-
-struct Window {
-    void (*display)() = nullptr;
-    void (*reshape)(int, int) = nullptr;
-    void (*keyboard)(unsigned char, int, int) = nullptr;
-    void (*passiveMotion)(int, int) = nullptr;
-    int width = 300;   // freeglut's default window size, in pixels
-    int height = 300;  // pixels
-    int pointerX = 0;
-    int pointerY = 0;
-    bool redisplay = false;
-    bool reshapePending = false;
-    bool stopped = false;
-};
-
-Window window;
-// Kept in firing order: by due time, and first armed first among equals.
-std::vector<Timer> timers;
-std::vector<Timer> dueTimers;
+Window& glutWindow() { return context().window; }
 
 // After a failed start (reported by glweb/webgl.js, perhaps only once the
 // shaders were built) the program takes no more input.
-bool halted() { return window.stopped || gw_failed() != 0; }
+bool halted() { return glutWindow().stopped || gw_failed() != 0; }
 
 int clampSide(int side) { return std::min(maxFrameSide, std::max(0, side)); }
 
 // Once the program calls exit, no callback runs again.
 void stopAtExit() {
-    window.stopped = true;
+    glutWindow().stopped = true;
     gw_stop_loop();
 }
 
 void setFrameSize(int width, int height) {
-    window.width = width;
-    window.height = height;
     auto& c = context();
+    c.window.width = width;
+    c.window.height = height;
     c.frameWidth = width;
     c.frameHeight = height;
     c.pipeline.setFramebufferHeight(height);
@@ -93,6 +73,7 @@ bool openContext(int width, int height) {
 }
 
 void reshape() {
+    Window& window = glutWindow();
     if (window.reshape != nullptr) {
         window.reshape(window.width, window.height);
     } else {
@@ -110,6 +91,7 @@ void glutInitDisplayMode(unsigned int) {}
 void glutInitWindowPosition(int, int) {}
 
 void glutInitWindowSize(int width, int height) {
+    Window& window = glutWindow();
     if (width > 0 && height > 0) {
         window.width = clampSide(width);
         window.height = clampSide(height);
@@ -120,6 +102,7 @@ void glutInitWindowSize(int width, int height) {
 void glutInitWarningFunc(void (*)(const char*, va_list)) {}
 
 int glutCreateWindow(const char*) {
+    Window& window = glutWindow();
     setFrameSize(window.width, window.height);
     // Without a context the program never runs: the page has been told (a
     // glweb-start-failure event on the canvas).
@@ -135,19 +118,22 @@ int glutCreateWindow(const char*) {
     return 1;
 }
 
-void glutDisplayFunc(void (*callback)(void)) { window.display = callback; }
-void glutReshapeFunc(void (*callback)(int, int)) { window.reshape = callback; }
-void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) { window.keyboard = callback; }
-void glutPassiveMotionFunc(void (*callback)(int, int)) { window.passiveMotion = callback; }
+void glutDisplayFunc(void (*callback)(void)) { glutWindow().display = callback; }
+void glutReshapeFunc(void (*callback)(int, int)) { glutWindow().reshape = callback; }
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
+    glutWindow().keyboard = callback;
+}
+void glutPassiveMotionFunc(void (*callback)(int, int)) { glutWindow().passiveMotion = callback; }
 
 void glutTimerFunc(unsigned int milliseconds, void (*callback)(int), int value) {
     const Timer timer{emscripten_get_now() + milliseconds, callback, value};
+    std::vector<Timer>& timers = context().timers;
     timers.insert(std::upper_bound(timers.begin(), timers.end(), timer,
                                    [](const Timer& a, const Timer& b) { return a.due < b.due; }),
                   timer);
 }
 
-void glutPostRedisplay(void) { window.redisplay = true; }
+void glutPostRedisplay(void) { glutWindow().redisplay = true; }
 
 void glutSwapBuffers(void) {
     context().flushGlyphs();
@@ -156,7 +142,7 @@ void glutSwapBuffers(void) {
 }
 
 void glutMainLoop(void) {
-    if (!window.stopped) {
+    if (!glutWindow().stopped) {
         gw_start_loop();
     }
     // Leaves main without ending the program; the frames carry on.
@@ -166,6 +152,10 @@ void glutMainLoop(void) {
 // One pass of the loop: the timers due when the frame starts, earliest first
 // (those they arm wait for the next frame), then the frame if one was asked for.
 EMSCRIPTEN_KEEPALIVE void glweb_frame(void) {
+    auto& c = context();
+    Window& window = c.window;
+    std::vector<Timer>& timers = c.timers;
+    std::vector<Timer>& dueTimers = c.dueTimers;
     if (window.stopped) {
         return;
     }
@@ -191,6 +181,7 @@ EMSCRIPTEN_KEEPALIVE void glweb_frame(void) {
 }
 
 EMSCRIPTEN_KEEPALIVE void glweb_input_key(int code) {
+    const Window& window = glutWindow();
     if (halted() || code < firstKeyCode || code > lastKeyCode) {
         return;
     }
@@ -203,6 +194,7 @@ EMSCRIPTEN_KEEPALIVE void glweb_input_pointer(int x, int y) {
     if (halted()) {
         return;
     }
+    Window& window = glutWindow();
     window.pointerX = x;
     window.pointerY = y;
     if (window.passiveMotion != nullptr) {
@@ -215,7 +207,7 @@ EMSCRIPTEN_KEEPALIVE void glweb_input_reshape(int width, int height) {
         return;
     }
     setFrameSize(clampSide(width), clampSide(height));
-    gw_resize(window.width, window.height);
+    gw_resize(glutWindow().width, glutWindow().height);
     reshape();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library's input entry points for the page: a key, the pointer and the
-// window's size, each handed to the GLUT callbacks the program registered.
+// The library's input functions for the page (glwebPage.functions, in
+// glweb/context.js): a key, the pointer and the window's size, each handed
+// to the GLUT callbacks the program registered.
 // When the program ends (exit), the runtime throws its exit status through
 // the caller; it is caught here, so that the page sees only onExit, and later
 // calls do nothing. glwebToInt and glwebGuarded are also there for the
@@ -30,20 +31,21 @@ function glwebGuarded(call) {
 }
 
 (function () {
+  var functions = glwebPage.functions, entryPoints = glwebPage.entryPoints;
   // A key is a whole number; any other is no key at all.
-  Module['glwebKey'] = glwebGuarded(function (code) {
+  Module[functions.key] = glwebGuarded(function (code) {
     if (Number.isInteger(code) && code >= GLWEB_INT_MIN && code <= GLWEB_INT_MAX) {
-      _glweb_input_key(code);
+      Module[entryPoints.key](code);
     }
   });
-  Module['glwebPointer'] = glwebGuarded(function (x, y) {
+  Module[functions.pointer] = glwebGuarded(function (x, y) {
     x = glwebToInt(x);
     y = glwebToInt(y);
-    if (x !== null && y !== null) _glweb_input_pointer(x, y);
+    if (x !== null && y !== null) Module[entryPoints.pointer](x, y);
   });
-  Module['glwebReshape'] = glwebGuarded(function (width, height) {
+  Module[functions.reshape] = glwebGuarded(function (width, height) {
     width = glwebToInt(width);
     height = glwebToInt(height);
-    if (width !== null && height !== null) _glweb_input_reshape(width, height);
+    if (width !== null && height !== null) Module[entryPoints.reshape](width, height);
   });
 })();

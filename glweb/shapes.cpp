@@ -27,13 +27,14 @@ constexpr int indexRange = 65536;
 constexpr std::int64_t maxVertices = std::int64_t{1} << 22;
 constexpr std::size_t cacheSize = 32;  // shapes kept on the GPU at once
 
-enum class Kind { solidSphere, wireSphere, solidCone };
+using Kind = ShapeKind;
 
 struct Part {
     int mode;
     std::vector<unsigned> indices;
 };
 
+// A shape's vertices and primitives while it is built, before the GPU takes them.
 struct Shape {
     Kind kind;
     float first;   // radius or base, in object units
@@ -43,12 +44,7 @@ struct Shape {
     std::vector<float> positions;
     std::vector<float> normals;
     std::vector<Part> parts;
-    int mesh = 0;
-    std::uint64_t lastUse = 0;
 };
-
-std::vector<Shape> shapes;
-std::uint64_t useCounter = 0;
 
 // sin and cos around a circle (or half of one), as freeglut tabulates them:
 // n + 1 entries, the last closing the loop; a negative n runs backwards.
@@ -238,8 +234,9 @@ Part asList(const Part& strips) {
 
 // The shape's vertices as they are, and its lists of segments or triangles
 // as indices into them: the renderer then shades each vertex about once
-// instead of once for every segment or triangle that meets there.
-void upload(Shape& shape) {
+// instead of once for every segment or triangle that meets there. The GPU
+// keeps the shape from here on.
+int upload(const Shape& shape) {
     int mode = 0;
     std::vector<unsigned> indices;
     for (const Part& part : shape.parts) {
@@ -247,20 +244,17 @@ void upload(Shape& shape) {
         mode = list.mode;
         indices.insert(indices.end(), list.indices.begin(), list.indices.end());
     }
-    shape.mesh = gw_mesh_create(shape.positions.data(), shape.normals.data(),
-                                static_cast<int>(shape.positions.size() / 3), indices.data(),
-                                static_cast<int>(indices.size()), mode);
-    // The GPU keeps the shape from here on.
-    shape.positions = {};
-    shape.normals = {};
-    shape.parts = {};
+    return gw_mesh_create(shape.positions.data(), shape.normals.data(),
+                          static_cast<int>(shape.positions.size() / 3), indices.data(),
+                          static_cast<int>(indices.size()), mode);
 }
 
-Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
-    for (Shape& shape : shapes) {
+CachedShape& findShape(Kind kind, float first, float second, int slices, int stacks) {
+    std::vector<CachedShape>& shapes = context().shapes;
+    for (CachedShape& shape : shapes) {
         if (shape.kind == kind && shape.first == first && shape.second == second &&
             shape.slices == slices && shape.stacks == stacks) {
-            return &shape;
+            return shape;
         }
     }
     if (shapes.size() >= cacheSize) {
@@ -273,66 +267,24 @@ Shape* findShape(Kind kind, float first, float second, int slices, int stacks) {
         gw_mesh_delete(oldest->mesh);
         shapes.erase(oldest);
     }
-    Shape shape{kind, first, second, slices, stacks, {}, {}, {}, 0, 0};
+    Shape shape{kind, first, second, slices, stacks, {}, {}, {}};
     if (kind == Kind::solidCone) {
         buildCone(shape);
     } else {
         buildSphere(shape, kind == Kind::wireSphere);
     }
-    upload(shape);
-    shapes.push_back(std::move(shape));
-    return &shapes.back();
+    shapes.push_back({kind, first, second, slices, stacks, upload(shape), 0});
+    return shapes.back();
 }
-
-void copy3(float* to, const Vec3& from) { std::copy(from.begin(), from.end(), to); }
-
-DrawUniforms drawUniforms(const FixedFunction& pipeline) {
-    DrawUniforms block{};
-    const Mat4& modelview = pipeline.modelview();
-    const Mat4 clip = multiply(pipeline.projection(), modelview);
-    std::copy(clip.begin(), clip.end(), block.clip);
-    std::copy(modelview.begin(), modelview.end(), block.modelview);
-    const std::array<float, 9> normal = pipeline.normalMatrix();
-    for (int column = 0; column < 3; ++column) {
-        std::copy(&normal[column * 3], &normal[column * 3 + 3], block.normalMatrix[column]);
-    }
-    const PreparedLighting lighting = pipeline.prepareLighting();
-    copy3(block.scene, lighting.sceneColour);
-    block.scene[3] = static_cast<float>(lighting.count);
-    block.material[0] = lighting.alpha;
-    block.material[1] = lighting.shininess;
-    block.material[2] = pipeline.lighting() ? 1.0f : 0.0f;
-    block.material[3] = pipeline.localViewer() ? 1.0f : 0.0f;
-    for (int i = 0; i < lighting.count; ++i) {
-        const PreparedLight& from = lighting.lights[i];
-        DrawLight& to = block.lights[i];
-        copy3(to.ambient, from.ambient);
-        copy3(to.diffuse, from.diffuse);
-        copy3(to.specular, from.specular);
-        copy3(to.position, from.position);
-        copy3(to.halfVector, from.halfVector);
-        copy3(to.spotDirection, from.spotDirection);
-        to.spot[0] = from.cosCutoff;
-        to.spot[1] = from.positional ? 1.0f : 0.0f;
-        to.spot[2] = from.spot ? 1.0f : 0.0f;
-    }
-    return block;
-}
-
-// The block the GPU holds, so that a draw sends only the span of vec4s that
-// changed: most of a frame's draws share their material and lights.
-DrawUniforms sentUniforms{};
-bool uniformsSent = false;
-
-void draw(Shape& shape) {
-    shape.lastUse = ++useCounter;
+void draw(CachedShape& shape) {
     auto& c = context();
+    shape.lastUse = ++c.shapeUses;
     c.flushGlyphs();
     const DrawUniforms block = drawUniforms(c.pipeline);
-    const ChangedSpan span = changedSpan(sentUniforms, block, uniformsSent);
-    sentUniforms = block;
-    uniformsSent = true;
-    gw_mesh_draw(shape.mesh, &sentUniforms, span.from, span.bytes);
+    const ChangedSpan span = changedSpan(c.sentUniforms, block, c.uniformsSent);
+    c.sentUniforms = block;
+    c.uniformsSent = true;
+    gw_mesh_draw(shape.mesh, &c.sentUniforms, span.from, span.bytes);
 }
 
 bool drawable(std::int64_t slices, std::int64_t stacks, std::int64_t minStacks,
@@ -350,20 +302,20 @@ extern "C" {
 
 void glutSolidSphere(double radius, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 2, 0)) {
-        draw(*findShape(Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+        draw(findShape(Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks));
     }
 }
 
 void glutWireSphere(double radius, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 2, 0)) {
-        draw(*findShape(Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+        draw(findShape(Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks));
     }
 }
 
 void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 1, 2)) {
-        draw(*findShape(Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
-                        slices, stacks));
+        draw(findShape(Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
+                       slices, stacks));
     }
 }
 

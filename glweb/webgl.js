@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser side of glweb: WebGL 2 calls and the frame loop.
 // The program's OpenGL 1.x state lives in C++ (glweb/*.cpp); this file only
-// draws what it is handed.
+// draws what it is handed, and tells the page what glwebPage
+// (glweb/context.js) says it tells.
 mergeInto(LibraryManager.library, {
   $GW: {
     gl: null,
@@ -45,14 +46,14 @@ mergeInto(LibraryManager.library, {
     openContext: function (canvas, width, height) {
       canvas.width = width;
       canvas.height = height;
-      return glwebContext(canvas);
+      return glwebPage.context(canvas);
     },
 
     // Built (or already being built) by the context's attempt, inputs bound
     // by name in the order given.
     startProgram: function (gl, vertexSource, fragmentSource, attributes) {
-      return glwebContext.program(gl, vertexSource, fragmentSource,
-                                    attributes.map(function (attribute) { return attribute.name; }));
+      return glwebPage.context.program(gl, vertexSource, fragmentSource,
+                                       attributes.map(function (attribute) { return attribute.name; }));
     },
 
     programsBuilt: function () {
@@ -121,9 +122,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // The program cannot run: nothing is drawn from here on, and the canvas
-    // tells the page why, as it tells of a lost context: with an event,
-    // "glweb-start-failure", whose detail is 'webgl2' (no context) or
-    // 'program' (a shader did not build).
+    // tells the page why, as it tells of a lost context: with an event
+    // (glwebPage.events.startFailure) whose detail is the reason.
     fail: function (reason) {
       GW.failed = true;
       GW.gl = null;
@@ -131,7 +131,7 @@ mergeInto(LibraryManager.library, {
       if (GW.frameRequest) cancelAnimationFrame(GW.frameRequest);
       GW.frameRequest = 0;
       var canvas = Module['canvas'];
-      if (canvas) canvas.dispatchEvent(new CustomEvent('glweb-start-failure', {detail: reason}));
+      if (canvas) canvas.dispatchEvent(new CustomEvent(glwebPage.events.startFailure, {detail: reason}));
     },
 
     // A viewport in the program's terms, rows counted from the bottom, set
@@ -218,7 +218,7 @@ mergeInto(LibraryManager.library, {
       GW.flipped = true;
     }
     // Read by the tests: whether the frames round as the desktop's window does.
-    Module['glwebDrawsAsWindow'] = function () { return GW.flipped; };
+    Module[glwebPage.functions.drawsAsWindow] = function () { return GW.flipped; };
     gl.depthFunc(gl.LESS);
     gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
     GW.viewport = [0, 0, width, height];
@@ -384,7 +384,7 @@ mergeInto(LibraryManager.library, {
       GW.frameRequest = requestAnimationFrame(frame);
       if (!GW.ready()) return;
       try {
-        Module['_glweb_frame']();
+        Module[glwebPage.entryPoints.frame]();
       } catch (e) {
         if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
       }
@@ -393,7 +393,7 @@ mergeInto(LibraryManager.library, {
         GW.frameDrawn = false;
         var canvas = Module['canvas'];
         if (canvas) {
-          canvas.dispatchEvent(new CustomEvent('glweb-frame', {bubbles: true, detail: Module}));
+          canvas.dispatchEvent(new CustomEvent(glwebPage.events.frame, {bubbles: true, detail: Module}));
         }
       }
     }

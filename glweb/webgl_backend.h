@@ -2,11 +2,14 @@
 // What glweb asks of the browser: a WebGL 2 context on the page's
 // canvas, buffers of shapes drawn with per-vertex colours, glyphs from one
 // texture, and the frame loop. Implemented in glweb/webgl.js; every function
-// does nothing when no context could be made.
+// does nothing when no context could be made. Beside it, the data the back
+// end is handed, laid out as its shaders read it (glweb/webgl_backend.cpp).
 #pragma once
 
 #include <algorithm>
 #include <cstring>
+
+#include "glweb/fixed_function.h"
 
 namespace glweb {
 
@@ -35,6 +38,10 @@ struct DrawUniforms {
     float material[4];  // alpha, shininess, lighting on, local viewer
     DrawLight lights[drawLights];
 };
+
+// One draw's block under the pipeline's state now: the matrices, and the
+// lighting's terms prepared for the shader.
+DrawUniforms drawUniforms(const FixedFunction& pipeline);
 
 // Which bytes of a block differ from the last one sent, in whole vec4s (the
 // first to the last that differ); all of it when nothing was sent yet.

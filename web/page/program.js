@@ -10,15 +10,10 @@
 //   unavailable (reason)  it cannot run here: 'webgl2' (no WebGL 2) or 'start'
 //   canvas (canvas) a fresh canvas took the old one's place, before a restart
 
-// The platform's names (the GL-on-WebGL layer under the program), only here.
-const PLATFORM = {
-    // The canvas's one attempt at a context, made early by the page.
-    context: () => (typeof glwebContext === 'function' ? glwebContext : null),
-    frameEvent: 'glweb-frame',
-    failureEvent: 'glweb-start-failure',
-    key: 'glwebKey',
-    pointer: 'glwebPointer',
-};
+// The platform under the program (the GL-on-WebGL layer), only here: its
+// events, its module functions and the context's attempt, as it states them
+// before the module (glwebPage, in glweb/context.js); none without the module.
+const PLATFORM = typeof glwebPage === 'object' ? glwebPage : null;
 
 const KEY_ESC = 27;
 
@@ -61,6 +56,13 @@ export function createProgram(firstCanvas) {
                 throw error;
             }
             return undefined;
+        }
+    }
+
+    // Calls one of the platform's module functions, by what it does.
+    function callPlatform(role, ...args) {
+        if (PLATFORM !== null) {
+            call(PLATFORM.functions[role], ...args);
         }
     }
 
@@ -114,7 +116,7 @@ export function createProgram(firstCanvas) {
             return;
         }
         contextLost = true;
-        call(PLATFORM.key, KEY_ESC);
+        callPlatform('key', KEY_ESC);
     }
 
     function onExit() {
@@ -125,17 +127,18 @@ export function createProgram(firstCanvas) {
     }
 
     function attach(target) {
-        target.addEventListener(PLATFORM.frameEvent, onFrame);
-        target.addEventListener(PLATFORM.failureEvent, onStartFailure);
+        if (PLATFORM !== null) {
+            target.addEventListener(PLATFORM.events.frame, onFrame);
+            target.addEventListener(PLATFORM.events.startFailure, onStartFailure);
+        }
         target.addEventListener('webglcontextlost', onContextLost);
     }
 
     // Gives back the ended program's WebGL context at once rather than when
     // the canvas is collected: browsers keep only a few contexts alive.
     function releaseContext(old) {
-        const attempt = PLATFORM.context();
         // The canvas's own attempt, never a new one on a canvas that got none.
-        const gl = attempt ? attempt(old) : null;
+        const gl = PLATFORM !== null ? PLATFORM.context(old) : null;
         const lose = gl && gl.getExtension('WEBGL_lose_context');
         if (lose) {
             lose.loseContext();
@@ -164,7 +167,7 @@ export function createProgram(firstCanvas) {
                 // The running module, for the tests and the benchmarks.
                 window.giraceuModule = module;
                 if (contextLost) {
-                    call(PLATFORM.key, KEY_ESC);
+                    callPlatform('key', KEY_ESC);
                     return;
                 }
                 emit('ready');
@@ -209,10 +212,10 @@ export function createProgram(firstCanvas) {
             return stale ? readState() : lastState;
         },
         key(code) {
-            call(PLATFORM.key, code);
+            callPlatform('key', code);
         },
         pointer(x, y) {
-            call(PLATFORM.pointer, x, y);
+            callPlatform('pointer', x, y);
         },
         jumpToDay(dayOfTurn) {
             call('_giraceu_jump_to_day', dayOfTurn);
