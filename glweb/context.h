@@ -37,13 +37,23 @@ struct Timer {
 
 enum class ShapeKind { solidSphere, wireSphere, solidCone };
 
-// A shape kept on the GPU: what it was made from, and when it was last drawn.
-struct CachedShape {
+// What a shape is made from.
+struct ShapeKey {
     ShapeKind kind;
     float first;   // radius or base, in object units
     float second;  // the cone's height
     int slices;
     int stacks;
+
+    bool operator==(const ShapeKey& other) const {
+        return kind == other.kind && first == other.first && second == other.second &&
+               slices == other.slices && stacks == other.stacks;
+    }
+};
+
+// A shape kept on the GPU, and when it was last drawn.
+struct CachedShape {
+    ShapeKey key;
     int mesh = 0;
     std::uint64_t lastUse = 0;
 };

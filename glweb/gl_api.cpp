@@ -12,9 +12,11 @@
 
 namespace glweb {
 
+// Never destroyed: the handlers that run at exit (glweb's own, which stops
+// the loop, among them) still reach it after the static objects are gone.
 Context& context() {
-    static Context instance;
-    return instance;
+    static Context* const instance = new Context();
+    return *instance;
 }
 
 // Two triangles of corners, each with its window position, its atlas

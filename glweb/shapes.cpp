@@ -36,11 +36,7 @@ struct Part {
 
 // A shape's vertices and primitives while it is built, before the GPU takes them.
 struct Shape {
-    Kind kind;
-    float first;   // radius or base, in object units
-    float second;  // the cone's height
-    int slices;
-    int stacks;
+    ShapeKey key;
     std::vector<float> positions;
     std::vector<float> normals;
     std::vector<Part> parts;
@@ -81,8 +77,8 @@ void addIndex(Part& part, std::int64_t index) { part.indices.push_back(wrapped(i
 void endPrimitive(Part& part) { part.indices.push_back(restartIndex); }
 
 void buildSphere(Shape& shape, bool wire) {
-    const int slices = shape.slices, stacks = shape.stacks;
-    const float radius = shape.first;
+    const int slices = shape.key.slices, stacks = shape.key.stacks;
+    const float radius = shape.key.first;
     const std::int64_t vertexCount = static_cast<std::int64_t>(slices) * (stacks - 1) + 2;
     std::vector<float> sint1, cost1, sint2, cost2;
     circleTable(sint1, cost1, -slices, false);
@@ -157,8 +153,8 @@ void buildSphere(Shape& shape, bool wire) {
 }
 
 void buildCone(Shape& shape) {
-    const int slices = shape.slices, stacks = shape.stacks;
-    const float base = shape.first, height = shape.second;
+    const int slices = shape.key.slices, stacks = shape.key.stacks;
+    const float base = shape.key.first, height = shape.key.second;
     float z = 0.0f;
     float r = base;
     const float zStep = height / static_cast<float>(stacks > 0 ? stacks : 1);
@@ -249,11 +245,10 @@ int upload(const Shape& shape) {
                           static_cast<int>(indices.size()), mode);
 }
 
-CachedShape& findShape(Kind kind, float first, float second, int slices, int stacks) {
+CachedShape& findShape(const ShapeKey& key) {
     std::vector<CachedShape>& shapes = context().shapes;
     for (CachedShape& shape : shapes) {
-        if (shape.kind == kind && shape.first == first && shape.second == second &&
-            shape.slices == slices && shape.stacks == stacks) {
+        if (shape.key == key) {
             return shape;
         }
     }
@@ -267,15 +262,16 @@ CachedShape& findShape(Kind kind, float first, float second, int slices, int sta
         gw_mesh_delete(oldest->mesh);
         shapes.erase(oldest);
     }
-    Shape shape{kind, first, second, slices, stacks, {}, {}, {}};
-    if (kind == Kind::solidCone) {
+    Shape shape{key, {}, {}, {}};
+    if (key.kind == Kind::solidCone) {
         buildCone(shape);
     } else {
-        buildSphere(shape, kind == Kind::wireSphere);
+        buildSphere(shape, key.kind == Kind::wireSphere);
     }
-    shapes.push_back({kind, first, second, slices, stacks, upload(shape), 0});
+    shapes.push_back({key, upload(shape), 0});
     return shapes.back();
 }
+
 void draw(CachedShape& shape) {
     auto& c = context();
     shape.lastUse = ++c.shapeUses;
@@ -302,20 +298,20 @@ extern "C" {
 
 void glutSolidSphere(double radius, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 2, 0)) {
-        draw(findShape(Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+        draw(findShape({Kind::solidSphere, static_cast<float>(radius), 0.0f, slices, stacks}));
     }
 }
 
 void glutWireSphere(double radius, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 2, 0)) {
-        draw(findShape(Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks));
+        draw(findShape({Kind::wireSphere, static_cast<float>(radius), 0.0f, slices, stacks}));
     }
 }
 
 void glutSolidCone(double base, double height, GLint slices, GLint stacks) {
     if (drawable(slices, stacks, 1, 2)) {
-        draw(findShape(Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
-                       slices, stacks));
+        draw(findShape({Kind::solidCone, static_cast<float>(base), static_cast<float>(height),
+                        slices, stacks}));
     }
 }
 
