@@ -111,8 +111,10 @@ def run_once(engine, page, width, height, seconds, restart_every):
                                     "return m && m.giraceuState ? m.giraceuState() : null;")
                 said = browser.run("return window.giraceuConsole.concat(window.giraceuPrinted);")
             except Exception as error:  # noqa: BLE001 - reported as the run's failure
+                # A crash's message holds every fault the kernel logged.
                 return None, (f"after {cities} cities and {restarts} restarts: "
-                              f"{type(error).__name__}: {str(error).strip()[:600]}")
+                              f"{type(error).__name__}: "
+                              + " / ".join(str(error).strip().splitlines()[:12]))
     except Exception as error:  # noqa: BLE001 - a browser that would not quit cleanly
         return None, f"on quitting: {type(error).__name__}: {str(error).strip()[:600]}"
     if not state or state.get("page") != "model":
