@@ -22,7 +22,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 
-from browser import ENGINES, RECORD_OUTPUT, Browser, with_scripts  # noqa: E402
+from browser import ENGINES, RECORD_OUTPUT, Browser, BrowserCrashed, with_scripts  # noqa: E402
 
 SPACE, KEY_H, MORE_DETAIL = 32, ord("h"), ord("+")
 # Counts the frames the program draws.
@@ -53,6 +53,9 @@ def run_once(engine, page, width, height, detail, seconds):
                 elapsed = time.monotonic() - start
                 state = browser.run("const m = window.giraceuModule;"
                                     "return m && m.giraceuState ? m.giraceuState() : null;")
+            except BrowserCrashed as error:
+                # With every fault the kernel logged.
+                return None, " / ".join(str(error).splitlines())
             except Exception as error:  # noqa: BLE001 - reported as the run's failure
                 return None, f"{type(error).__name__}: {str(error).splitlines()[0][:160]}"
     except Exception as error:  # noqa: BLE001 - a browser that would not quit cleanly

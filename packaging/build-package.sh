@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as it is released: from a Release tree of its own
 # (no debug information, so no build path in the program's build ID, and
-# prefix maps for whatever else might name one), dated by the commit, with the
-# web page when one is given. Two runs of one commit give the same bytes.
+# prefix maps for whatever else might name one), dated by the commit
+# (packaging/commit-time.sh), with the web page when one is given. Two runs
+# of one commit give the same bytes.
 #   build-package.sh SOURCE_DIR TREE_DIR OUT_DIR [PAGE]
 #   GIRACEU_JOBS=N   build jobs (default: the processor count)
 set -euo pipefail
@@ -13,9 +14,8 @@ out=$3
 page=${4:-}
 jobs=${GIRACEU_JOBS:-$(nproc)}
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
-fi
+# Set once here, so that CMake and CPack date everything alike.
+SOURCE_DATE_EPOCH=$("$source/packaging/commit-time.sh" "$source")
 export SOURCE_DATE_EPOCH
 mkdir -p "$tree" "$out"
 tree=$(readlink -f "$tree")

@@ -19,6 +19,8 @@ from browser import Browser  # noqa: E402
 DESCRIPTION = "return document.getElementById('frame-description').textContent;"
 # Seconds to wait for each step, on a loaded machine too.
 STEP_TIMEOUT = 60
+# The program's clock, as its state tells it.
+CLOCK = "window.giraceuModule && window.giraceuModule.giraceuState().hourAngle"
 
 
 def main(page, version):
@@ -34,12 +36,15 @@ def main(page, version):
         browser.wait_for("document.getElementById('frame-description').textContent"
                          ".startsWith('Página de ajuda')", STEP_TIMEOUT)
         browser.run("document.querySelector('#commands button[data-key=\"104\"]').click();")
+        # A day is 360 frames: on a loaded machine the wait goes on while the
+        # program's clock moves, and only a stopped one fails.
         browser.wait_for("/^Simulação, dia [1-9]/.test("
-                         "document.getElementById('frame-description').textContent)", STEP_TIMEOUT)
+                         "document.getElementById('frame-description').textContent)", STEP_TIMEOUT,
+                         progress=CLOCK)
         described = browser.run(DESCRIPTION)
         day = int(re.match(r"Simulação, dia (\d+)", described).group(1))
         browser.wait_for(f"(+/dia (\\d+)/.exec(document.getElementById('frame-description')"
-                         f".textContent)[1]) > {day}", STEP_TIMEOUT)
+                         f".textContent)[1]) > {day}", STEP_TIMEOUT, progress=CLOCK)
         url = "file://" + os.path.abspath(page)
         outside = [r for r in browser.requests() if r.split("#")[0] != url and not r.startswith("data:")]
         if outside:

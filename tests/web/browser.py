@@ -21,6 +21,7 @@ import io
 import json
 import os
 import queue
+import re
 import shutil
 import subprocess
 import tempfile
@@ -44,6 +45,14 @@ SCREEN = (2000, 1600)
 START_TIMEOUT = 60
 # Seconds an asynchronous script may run (a long stream of hostile input does).
 SCRIPT_TIMEOUT = 120
+# WebKitGTK paints the page's own content with Skia on the processor rather
+# than through GL, so that Skia's GL painting workers do not ask llvmpipe about
+# their textures while the page's WebGL frees a scene: Debian 12's Mesa 22.3
+# then reads that scene's memory without its lock, and the web process dies
+# (docs/performance.md). The page's WebGL is the same in either mode. (Its
+# compositor still uses GL; with no compositing at all a restarted page's new
+# canvas is not shown.)
+WEBKIT_ENVIRONMENT = {"WEBKIT_SKIA_ENABLE_CPU_RENDERING": "1"}
 
 CHROMIUM_FLAGS = [
     "--use-angle=gl-egl",
@@ -209,6 +218,49 @@ def find_chromium():
     return _find((os.environ.get("CHROMIUM"), "chromium", "chromium-browser"), "chromium")
 
 
+class BrowserCrashed(RuntimeError):
+    """The page's process died; the message holds what the kernel logged."""
+
+
+def kernel_clock():
+    """Seconds since the system started, as the kernel's log counts them."""
+    with open("/proc/uptime", encoding="ascii") as f:
+        return float(f.read().split()[0])
+
+
+def kernel_faults_since(start):
+    """The kernel log's lines about a process's fault (segfault, trap, general
+    protection) since start (kernel_clock()), or None where the log cannot be read."""
+    try:
+        log = subprocess.run(["dmesg"], capture_output=True, text=True, timeout=10)
+    except (OSError, subprocess.SubprocessError):
+        return None
+    if log.returncode != 0:
+        return None
+    faults = []
+    for line in log.stdout.splitlines():
+        stamp = re.match(r"\[\s*(\d+\.\d+)\]\s*(.*)", line)
+        # A second's margin: the log's clock and /proc/uptime may differ a little.
+        if stamp and float(stamp.group(1)) >= start - 1 and re.search(
+                r"segfault|general protection|trap", stamp.group(2)):
+            faults.append(stamp.group(2))
+    return faults
+
+
+def crash_report(engine, error, start):
+    """What a test that ends in a crashed page says: the driver's words and
+    the kernel's since the browser started."""
+    said = str(error).strip().splitlines()[0] if str(error).strip() else type(error).__name__
+    faults = kernel_faults_since(start)
+    if faults is None:
+        logged = "the kernel's log cannot be read here (dmesg)"
+    elif faults:
+        logged = "the kernel logged:\n  " + "\n  ".join(faults)
+    else:
+        logged = "the kernel logged no fault since the browser started"
+    return f"{engine}: the page's process died ({said}); {logged}"
+
+
 class EngineBrowser:
     """What every engine's adapter offers. Sizes and positions in CSS pixels."""
 
@@ -344,6 +396,23 @@ class SeleniumBrowser(EngineBrowser):
         if display:
             display.stop()
 
+    def _report_crashes(self):
+        """Makes every driver command that meets a crashed page raise
+        BrowserCrashed, with what the kernel logged: never retried."""
+        from selenium.common.exceptions import WebDriverException
+
+        execute, started = self.driver.execute, kernel_clock()
+
+        def checked(command, params=None):
+            try:
+                return execute(command, params)
+            except WebDriverException as error:
+                if "crash" not in str(error).lower():
+                    raise
+                raise BrowserCrashed(crash_report(self.engine, error, started)) from error
+
+        self.driver.execute = checked
+
     def open(self, path):
         self.driver.get("file://" + os.path.abspath(path))
 
@@ -380,6 +449,7 @@ class ChromiumBrowser(SeleniumBrowser):
                           service_args=["--enable-chrome-logs"], log_path=self.log.name)
         self.display = display
         self.driver = webdriver.Chrome(service=service, options=options)
+        self._report_crashes()
         self.driver.set_script_timeout(SCRIPT_TIMEOUT)
 
     def quit(self):
@@ -505,7 +575,7 @@ class WebKitBrowser(SeleniumBrowser):
         # on the private display, and talk to it as to a remote driver.
         self.driver = None
         self.service = Service(executable_path=_find((WEBKIT_DRIVER,), "WebKitWebDriver"),
-                               env=self.display.environment())
+                               env=dict(self.display.environment(), **WEBKIT_ENVIRONMENT))
         try:
             self.service.start()
             self.driver = webdriver.Remote(command_executor=self.service.service_url,
@@ -514,6 +584,7 @@ class WebKitBrowser(SeleniumBrowser):
             self.quit()
             raise
         try:
+            self._report_crashes()
             self.driver.set_script_timeout(SCRIPT_TIMEOUT)
             self.set_viewport(width, height)
         except Exception:

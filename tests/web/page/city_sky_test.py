@@ -192,7 +192,9 @@ class SkyTestCase(LessonTestCase):
         s.run(STOP_IN_HOURS, low, high)
         s.run(PRESS_KEYS, MODERATE_SPEED)
         s.keys("hh")
-        s.browser.wait_for("window.stoppedState !== null")
+        # Waited for while the program's clock moves, however slowly it draws.
+        s.browser.wait_for("window.stoppedState !== null",
+                           progress="window.giraceuModule.giraceuState().hourAngle")
         s.still_frame()
         state = s.run("return window.stoppedState;")
         minutes = solar_minutes(state["hourAngle"])

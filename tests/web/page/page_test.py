@@ -371,10 +371,14 @@ class SteeringTest(PageTestCase):
         self.assertFalse(s.is_moving())
         s.mouse_to_frame(0, FRAME_HEIGHT // 2)
         self.assertTrue(s.is_moving())
+        # The frames compared are read once the program's own state has held
+        # the view still for a few frames drawn.
         s.mouse_to_frame(FRAME_WIDTH // 2, FRAME_HEIGHT // 2)
+        self.assertTrue(s.wait_view_still(), "the view turns on with the pointer at the centre")
         self.assertFalse(s.is_moving())
         # Dragging with a button held is no passive motion: the view stays still.
         s.mouse_drag_in_frame((FRAME_WIDTH // 2, FRAME_HEIGHT // 2), (0, 0))
+        self.assertTrue(s.wait_view_still(), "the view turns while dragged")
         self.assertFalse(s.is_moving())
 
     def test_the_view_stops_when_the_pointer_leaves_the_frame(self):
@@ -394,7 +398,7 @@ class SteeringTest(PageTestCase):
                 s.mouse_to_frame(*OFF_CENTRE)
                 self.assertTrue(s.is_moving())
                 leave()
-                s.settle()
+                self.assertTrue(s.wait_view_still(), "the view turns on")
                 first = s.frame()
                 time.sleep(STILL_WINDOW)
                 self.assertEqual(s.frame(), first)

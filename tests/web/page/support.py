@@ -101,11 +101,16 @@ KEEP_BUFFER = """
 """
 
 
-# Notes the canvas of the last frame drawn: the program's commands work before
-# its first frame, but a test that looks at the frame waits for it.
+# Notes the canvas of the last frame drawn, and counts the frames drawn: the
+# program's commands work before its first frame, but a test that looks at the
+# frame waits for it.
 NOTE_FRAMES = """
 window.giraceuDrewOn = null;
-document.addEventListener('glweb-frame', (event) => { window.giraceuDrewOn = event.target; });
+window.giraceuFramesDrawn = 0;
+document.addEventListener('glweb-frame', (event) => {
+    window.giraceuDrewOn = event.target;
+    window.giraceuFramesDrawn += 1;
+});
 """
 
 
@@ -176,6 +181,26 @@ class Session:
                 return state
             if time.monotonic() > deadline:
                 return state
+            time.sleep(0.02)
+
+    def wait_view_still(self, frames=SETTLE_FRAMES, timeout=STATE_TIMEOUT):
+        """Waits until the program has drawn frames frames in a row with the
+        view (the eye, yaw, pitch and roll in its state) unchanged; returns
+        whether it did before the timeout. A view that is still turning
+        changes at every tick, so it never gets there."""
+        deadline = time.monotonic() + timeout
+        last, since = None, None
+        while True:
+            view, drawn = self.run(
+                "const m = window.giraceuModule;"
+                "const s = m && m.giraceuState ? m.giraceuState() : null;"
+                "return [s && [s.eye, s.yaw, s.pitch, s.roll], window.giraceuFramesDrawn];")
+            if view is None or view != last:
+                last, since = view, drawn
+            elif drawn - since >= frames:
+                return True
+            if time.monotonic() > deadline:
+                return False
             time.sleep(0.02)
 
     def wait_ready(self):
