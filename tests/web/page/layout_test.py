@@ -104,7 +104,45 @@ def open_model(case, viewport, touch, before_page=()):
     return s
 
 
+# Notes, on every frame drawn, how wide the page and the layout viewport
+# are, which model days went by and whether the city's sky showed the Sun.
+WATCH_WIDTH = """
+window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false};
+document.addEventListener('glweb-frame', (event) => {
+    const w = window.widths;
+    const root = document.documentElement;
+    w.scroll = Math.max(w.scroll, root.scrollWidth);
+    w.client = Math.min(w.client, root.clientWidth);
+    w.inner = Math.max(w.inner, innerWidth);
+    const day = Number(event.detail.giraceuState().day);
+    if (w.days[w.days.length - 1] !== day) w.days.push(day);
+    w.sunShown = w.sunShown || !document.getElementById('sky-sun').hidden;
+});
+"""
+# A day in some seventy frames.
+FAST_DAY = ">" * 8
+# The phone on its side, beside the screens above.
+WIDTH_SCREENS = SCREENS + [((844, 390), True)]
+
+
 class LayoutTest(EngineTestCase):
+    def test_nothing_widens_the_page_over_a_whole_model_day(self):
+        for viewport, touch in WIDTH_SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                s = open_model(self, viewport, touch)
+                width = s.run("return innerWidth;")
+                s.keys(FAST_DAY)
+                s.run(WATCH_WIDTH)
+                # A whole day lies between the first day seen and the third.
+                s.browser.wait_for("window.widths.days.length >= 3")
+                seen = s.run("return window.widths;")
+                self.assertTrue(seen["sunShown"], "the Sun crossed the city's sky")
+                self.assertLessEqual(seen["inner"], width, "the layout viewport widened")
+                self.assertLessEqual(seen["scroll"], seen["client"], "the page scrolls sideways")
+                self.assertEqual(s.browser.console(), [])
+                s.close()
+
+
     def test_every_control_can_be_used_with_the_whole_frame_in_view(self):
         for viewport, touch in SCREENS:
             with self.subTest(viewport=viewport, touch=touch):
