@@ -7,17 +7,15 @@
 import {setAttribute, setHidden, setText} from './dom.js';
 import {KEY_ENTER, KEY_SPACE, commandButton, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
+import {nextStep} from './next_step.js';
 
 const MESSAGES = {
     webgl2: 'Este navegador não consegue desenhar o modelo: o modelo precisa de WebGL 2, que ' +
-        'não está disponível aqui. Abra a página num navegador atual (Firefox, Chrome, ' +
-        'Edge ou Safari) ou ative a aceleração gráfica nas configurações do navegador.',
+        'não está disponível aqui. Tente, nesta ordem:',
     start: 'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
         '(Firefox, Chrome, Edge ou Safari).',
 };
 
-// The introduction leads on at any key but Esc; Enter has no other command.
-const KEY_LEAD_ON = KEY_ENTER;
 // An Esc that reaches the page this soon after the browser itself left full
 // screen was that same press.
 const ESCAPE_GRACE_MS = 300;
@@ -36,6 +34,7 @@ export function setUpPage(program) {
     const commandButtons = Array.from(document.querySelectorAll('#commands button[data-command]'));
     const pageElement = document.getElementById('page');
     const leadOnButton = document.getElementById('lead-on');
+    const nextWords = document.getElementById('next-words');
     const fullscreenButton = document.getElementById('fullscreen');
     const markerButton = document.querySelector('#commands button[data-command="marker"]');
     const markerHint = document.getElementById('marker-hint');
@@ -47,6 +46,10 @@ export function setUpPage(program) {
     // The last state described, so that only changes are announced; null
     // before the running program's first frame.
     let describedState = null;
+    // Whether the model has shown since the program started, and the byte
+    // the next step's button sends.
+    let modelShown = false;
+    let nextCode = null;
 
     // Each button shows its key and sends its byte; the keys are keys.js's.
     for (const button of commandButtons) {
@@ -192,7 +195,14 @@ export function setUpPage(program) {
     // The page's words about the frame, up to date with the frame drawn; a
     // change of page or of a toggle is announced, never the passing days.
     function describe(state) {
-        setHidden(leadOnButton, state.page !== 'intro');
+        modelShown = modelShown || state.page === 'model';
+        const step = nextStep(state.page, modelShown);
+        nextCode = step.code;
+        setText(nextWords, step.words);
+        setHidden(leadOnButton, step.button === null);
+        if (step.button !== null) {
+            setText(leadOnButton, step.button);
+        }
         const markerUnseen = !state.showAxis;
         setHidden(markerHint, !markerUnseen);
         setAttribute(markerButton, 'aria-describedby', markerUnseen ? markerHint.id : null);
@@ -216,6 +226,7 @@ export function setUpPage(program) {
 
     function onReady() {
         describedState = null;
+        modelShown = false;
         setCommandsEnabled(true);
     }
 
@@ -232,6 +243,7 @@ export function setUpPage(program) {
     function onUnavailable(reason) {
         stopDescribing();
         document.getElementById('unavailable-text').textContent = MESSAGES[reason];
+        document.getElementById('unavailable-steps').hidden = reason !== 'webgl2';
         unavailableNote.hidden = false;
         fullscreenButton.disabled = true;
         // Hidden from screen readers, so out of the Tab order too.
@@ -249,7 +261,9 @@ export function setUpPage(program) {
 
     function onLeadOn() {
         canvas().focus({preventScroll: true});
-        program.key(KEY_LEAD_ON);
+        if (nextCode !== null) {
+            program.key(nextCode);
+        }
     }
 
     // Full screen: the page (frame and commands) fills the screen, turned to

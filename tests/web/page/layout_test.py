@@ -125,7 +125,50 @@ FAST_DAY = ">" * 8
 WIDTH_SCREENS = SCREENS + [((844, 390), True)]
 
 
+# Whether an element is wholly on screen, with the whole frame.
+IN_VIEW_WITH_FRAME = """
+const inside = (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.left >= -0.5 && r.top >= -0.5 &&
+        r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+};
+return inside(document.querySelector(arguments[0])) && inside(document.getElementById('frame'));
+"""
+NEXT_STEP = ("const b = document.getElementById('lead-on');"
+             "return [b.hidden ? null : b.textContent.trim(),"
+             "        document.getElementById('next-words').textContent];")
+
+
 class LayoutTest(EngineTestCase):
+    def test_the_next_step_is_beside_the_frame_until_the_model_shows(self):
+        # (button, program page after pressing it)
+        steps = [("Continuar", "help"), ("H \u2014 Ver o modelo", "model")]
+        for viewport, touch in WIDTH_SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                try:
+                    s = Session(viewport, mobile=touch)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
+                self.addCleanup(s.close)
+                if touch:
+                    s.touch_enabled()
+                s.wait_ready()
+                s.settle()
+                for label, page in steps:
+                    button, words = s.run(NEXT_STEP)
+                    self.assertEqual(button, label)
+                    self.assertIn("\u201c" + label + "\u201d", words, "the header names it")
+                    self.assertTrue(s.run(IN_VIEW_WITH_FRAME, "#lead-on"),
+                                    f"{label} beside the whole frame, as the page opened")
+                    s.click("#lead-on")
+                    s.wait_state({"page": page})
+                    s.settle()
+                button, words = s.run(NEXT_STEP)
+                self.assertIsNone(button, "no next step once the model shows")
+                self.assertIn("\u201cH \u2014 Ajuda\u201d", words)
+                self.assertEqual(s.browser.console(), [])
+                s.close()
+
     def test_nothing_widens_the_page_over_a_whole_model_day(self):
         for viewport, touch in WIDTH_SCREENS:
             with self.subTest(viewport=viewport, touch=touch):

@@ -414,9 +414,10 @@ class GuidanceTest(PageTestCase):
         self.assertTrue(s.run(shown))
         s.click("#lead-on")
         self.assertEqual(program_page(s), "help")
-        # The page follows the state that the program draws.
+        # The page follows the state that the program draws: the next step
+        # stays until the model shows.
         s.settle()
-        self.assertFalse(s.run(shown))
+        self.assertTrue(s.run(shown))
         self.assertEqual(s.run("return document.activeElement.id;"), "frame")
         s.key("h")
         self.assertEqual(program_page(s), "model")
@@ -553,7 +554,15 @@ class NoWebGL2Test(EngineTestCase):
         session.browser.wait_for("!document.getElementById('unavailable').hidden")
         text = session.run("return document.getElementById('unavailable').textContent;")
         self.assertIn("WebGL 2", text)
-        self.assertIn("navegador", text)
+        # What to try, in order: another browser (Firefox on Linux), then the
+        # browser's hardware acceleration.
+        steps = session.run("return [...document.querySelectorAll('#unavailable li')]"
+                            ".filter((li) => li.getClientRects().length > 0)"
+                            ".map((li) => li.textContent);")
+        self.assertEqual(len(steps), 2, steps)
+        self.assertIn("outro navegador", steps[0])
+        self.assertIn("No Linux, o Firefox", steps[0])
+        self.assertIn("aceleração gráfica", steps[1])
         self.assertTrue(session.all_buttons_disabled())
         self.assertEqual(session.browser.console(), [], session.engine)
         self.assertEqual(session.printed(), [], session.engine)
