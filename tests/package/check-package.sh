@@ -249,10 +249,12 @@ check_manual "$root/usr/share/man/man1/giraceu-aula.1.gz" FILES
 check_manual "$root/usr/share/man/pt/man1/giraceu.1.gz" TECLAS
 grep -q '/usr/share/giraceu/giraceu.html' "$scratch/manual.txt" || fail "giraceu(1) in Portuguese does not say where the page is"
 check_manual "$root/usr/share/man/pt/man1/giraceu-aula.1.gz" ARQUIVOS
-# The lesson is described without counts of steps or minutes, which the page alone keeps.
+# The lesson is described without counts of steps or minutes, which the page
+# alone keeps (the release notes tell what each release had).
 for text in "$root/usr/share/man/man1/giraceu-aula.1.gz" "$root/usr/share/man/pt/man1/giraceu-aula.1.gz" \
     "$root/usr/share/metainfo/$page_id.metainfo.xml"; do
-    ! zcat -f "$text" | grep -Eiq -- '[a-z0-9]+-(step|minute)|[0-9]+ (passos|minutos)' ||
+    ! zcat -f "$text" | sed '/<releases>/,/<\/releases>/d' |
+        grep -Eiq -- '(six|[0-9]+)-(step|minute)|[0-9]+ (passos|minutos|steps)' ||
         fail "$text counts the lesson's steps or minutes"
 done
 

@@ -6,9 +6,11 @@ import {createProgram} from './program.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
 import {setUpSky} from './sky_panel.js';
+import {setUpProjection} from './projection.js';
 
 const program = createProgram(document.getElementById('frame'));
 setUpPage(program);
+setUpProjection();
 const sky = setUpSky(program);
 setUpLesson(program, sky);
 sky.follow();
