@@ -21,6 +21,18 @@ export function setReadout(element, text, value) {
     setAttribute(element, 'data-value', String(value));
 }
 
+// A writer of the readouts by name (their data-readout), each looked up
+// once, the first time it is written.
+export function readoutWriter(root = document) {
+    const elements = new Map();
+    return (name, text, value) => {
+        if (!elements.has(name)) {
+            elements.set(name, root.querySelector('[data-readout="' + name + '"]'));
+        }
+        setReadout(elements.get(name), text, value);
+    };
+}
+
 // value: the attribute's text, or null for none.
 export function setAttribute(element, name, value) {
     if (value === null) {

@@ -38,17 +38,13 @@ export const CITIES = [
 ].map(([name, latitude]) => ({name: name, latitude: latitude}));
 export const DEFAULT_CITY = 'Brasília';
 
-// The counter-turn as the frame draws it: none while the third motion is off.
-export function counterTurn(state) {
-    return state.precessionMotion ? state.precessionAngle : 0;
-}
-
-// The frame carries the Earth to Ry(orbit) (100, 0, 0) and turns its axis
-// by Ry(orbit) Ry(-P) Rz(tilt), so the axis points along
-// Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies along
-// -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn drops
-// out: sin(declination) = axis . Sun = sin tilt cos P, whether or not the
-// orb turns.
+// The Sun's latitude at the counter-turn P as the frame draws it (the
+// program's counterTurn). The frame carries the Earth to Ry(orbit)
+// (100, 0, 0) and turns its axis by Ry(orbit) Ry(-P) Rz(tilt), so the axis
+// points along Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies
+// along -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn
+// drops out: sin(declination) = axis . Sun = sin tilt cos P, whether or not
+// the orb turns.
 // A Sun's latitude that is shown as 0,0 is 0, so that the arithmetic's
 // remainder at an equinox (cos 90 degrees is not 0 in floating point) gives
 // no polar day or night at the poles.
