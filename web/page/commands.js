@@ -37,10 +37,7 @@ export function setUpCommands(program) {
     for (const button of buttons) {
         button.addEventListener('click', onButton);
     }
-    program.on('ready', () => setEnabled(true));
-    program.on('ended', () => setEnabled(false));
-    program.on('unavailable', () => setEnabled(false));
-    setEnabled(false);
+    program.onRunning(setEnabled);
 
     return {
         // A frame's state, or null once no program runs.

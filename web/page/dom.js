@@ -15,6 +15,13 @@ export function setText(element, text) {
     }
 }
 
+// Says the text in a live region, even the same text again; '' says nothing.
+export function announce(region, text) {
+    if (text !== '') {
+        region.textContent = text;
+    }
+}
+
 // A readout: its text, and its value for machines in data-value.
 export function setReadout(element, text, value) {
     setText(element, text);

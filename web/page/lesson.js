@@ -5,7 +5,7 @@
 // and the columns other panels offer as data. Every number comes from the
 // program's state and the class's choices; the reading of a state is
 // lesson_reading.js's, the steps are lesson_steps.js's.
-import {readoutWriter, setHidden, setText} from './dom.js';
+import {announce, readoutWriter, setHidden, setText} from './dom.js';
 import {setUpBodyLabels} from './body_labels.js';
 import {setUpRecords} from './records.js';
 import {LESSON_STEPS, runStep} from './lesson_steps.js';
@@ -56,10 +56,7 @@ export function setUpLesson(program, choices, offers = []) {
             setText(note, r.cityNote);
             setHidden(note, r.cityNote === '');
         }
-        const said = seasonNews(shownReading, r);
-        if (said !== '') {
-            news.textContent = said;
-        }
+        announce(news, seasonNews(shownReading, r));
         shownReading = r;
     }
 
@@ -140,10 +137,7 @@ export function setUpLesson(program, choices, offers = []) {
         () => document.documentElement.classList.remove('answer-key'));
 
     // The lesson's buttons act on the model: usable exactly while it runs.
-    program.on('ready', () => setActing(true));
-    program.on('ended', () => setActing(false));
-    program.on('unavailable', () => setActing(false));
-    setActing(false);
+    program.onRunning(setActing);
 
     return {
         // A frame's state, or the last one again after a change of the choices.

@@ -5,7 +5,7 @@
 // or cannot start, and describes the frame from the state the program
 // reports with each frame it draws. The command buttons are commands.js's,
 // full screen is fullscreen.js's.
-import {setHidden, setText} from './dom.js';
+import {announce, setHidden, setText} from './dom.js';
 import {KEY_ENTER, KEY_SPACE, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 import {setUpCommands} from './commands.js';
@@ -169,10 +169,7 @@ export function setUpPage(program) {
         commands.show(state);
         setText(frameDescription, describeFrame(state));
         if (describedState !== null) {
-            const change = changesBetween(describedState, state);
-            if (change !== '') {
-                announcer.textContent = change;
-            }
+            announce(announcer, changesBetween(describedState, state));
         }
         describedState = state;
     }

@@ -197,6 +197,14 @@ export function createProgram(firstCanvas) {
         on(name, listener) {
             listeners[name].push(listener);
         },
+        // listener(running): false at once, then true when the program is
+        // ready and false when it ends or cannot start.
+        onRunning(listener) {
+            listeners.ready.push(() => listener(true));
+            listeners.ended.push(() => listener(false));
+            listeners.unavailable.push(() => listener(false));
+            listener(false);
+        },
         start: start,
         restart: restart,
         get canvas() {
