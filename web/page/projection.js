@@ -3,10 +3,10 @@
 // classroom, the lesson's readouts and labels larger and the touch keys
 // hidden; the keyboard works as ever. Its styles are the .projection rules.
 
-// onChange(on) follows every change, from the button or from set().
-export function setUpProjection(onChange = () => {}) {
+export function setUpProjection() {
     const page = document.getElementById('page');
     const button = document.getElementById('projection');
+    const listeners = [];
 
     function set(on) {
         on = Boolean(on);
@@ -15,12 +15,18 @@ export function setUpProjection(onChange = () => {}) {
         }
         page.classList.toggle('projection', on);
         button.setAttribute('aria-pressed', String(on));
-        onChange(on);
+        for (const listener of listeners) {
+            listener();
+        }
     }
 
     button.addEventListener('click', () => set(!page.classList.contains('projection')));
     return {
         get: () => page.classList.contains('projection'),
         set: set,
+        // listener(): after every change, from the button or from set().
+        onChange(listener) {
+            listeners.push(listener);
+        },
     };
 }

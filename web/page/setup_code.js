@@ -7,6 +7,7 @@
 // its default for it. Nothing read is ever run or written as markup. No DOM
 // here.
 import {parseLatitude} from './latitude.js';
+import {NO_PLACE, TYPED} from './choices.js';
 
 // The setup code's and the stored text's version: a change of their form
 // gets a new one, and an older form is then ignored.
@@ -26,9 +27,8 @@ const NAMES = {
     version: 'v', city: 'cidade', compared: 'comparar', latitude: 'latitude',
     dayOfTurn: 'dia', projection: 'projecao',
 };
-// The compared place: none, the latitude typed, or a city's name.
-export const NO_PLACE = '';
-export const TYPED = 'free';
+// The compared place (choices.js's NO_PLACE, TYPED or a city's name) as
+// the code names it.
 const COMPARED_NONE = 'nenhum';
 const COMPARED_TYPED = 'latitude';
 

@@ -188,11 +188,12 @@ return wide;
 
 
 # The sizes projector mode changes: a readout's value and name as set, and
-# the plan's letters and labels as drawn (their height on the screen); and
+# the plan's letters and labels as drawn (their size on the screen); and
 # how many of the touch keys are shown.
 PROJECTION_SIZES = """
 const size = (e) => parseFloat(getComputedStyle(e).fontSize);
-const drawn = (e) => e.getBoundingClientRect().height;
+// A drawing's text: its size in the drawing's units, as large as it is drawn.
+const drawn = (e) => size(e) * e.ownerSVGElement.getScreenCTM().a;
 return {
     value: size(document.querySelector('#board [data-readout="day"]')),
     name: size(document.querySelector('#board .readouts dt')),

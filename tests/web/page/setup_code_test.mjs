@@ -4,8 +4,9 @@
 // left to the defaults.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {MOST_ROWS, NO_PLACE, STORAGE_KEY, TYPED, readSetupCode, readStored, setupCode, storedText}
+import {MOST_ROWS, STORAGE_KEY, readSetupCode, readStored, setupCode, storedText}
     from '../../../web/page/setup_code.js';
+import {NO_PLACE, TYPED} from '../../../web/page/choices.js';
 
 const CITIES = ['Brasília', 'Porto Alegre', 'Manaus', 'Boa Vista'];
 const COLUMNS = 3;
