@@ -170,7 +170,7 @@ export function setUpLesson(program, more = null) {
 
     function showState(state) {
         showReading(reading(state, chosenCity()));
-        showAnswerKey(state.axialTilt);
+        showAnswerKey(S.modelTilt(state));
     }
 
     function onFrame(state) {

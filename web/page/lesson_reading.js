@@ -42,7 +42,8 @@ function citySeason(city, seasons) {
 export function reading(state, city) {
     const p = S.counterTurn(state);
     const moving = Boolean(state.precessionMotion);
-    const sun = S.declination(p, state.axialTilt);
+    const tilt = S.modelTilt(state);
+    const sun = S.declination(p, tilt);
     const seasons = S.seasons(p);
     const date = S.dateOfDay(state.day, DAYS_PER_TURN);
     return {
@@ -60,7 +61,7 @@ export function reading(state, city) {
         ...cityView(city, sun),
         citySeason: citySeason(city, seasons),
         // Under a place between the real tropic and the model's, or ''.
-        cityNote: S.overheadOnlyInModelNote(city.latitude, state.axialTilt),
+        cityNote: S.overheadOnlyInModelNote(city.latitude, tilt),
     };
 }
 

@@ -4,6 +4,7 @@
 // latitudes north positive, durations in minutes.
 
 import {dateOfTurn} from './calendar.js';
+import {castsNoShadow} from './shadow.js';
 
 export {dateOfDay, formatDate, dateValue} from './calendar.js';
 
@@ -12,12 +13,20 @@ const DEGREES_PER_TURN = 360;
 const DEGREES_PER_QUARTER = 90;
 // The Sun turns 15 degrees of hour angle in an hour.
 const DEGREES_PER_HOUR = 15;
+const MINUTES_PER_HOUR = 60;
+const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 // Today's Earth's obliquity, degrees: the real tropics. The model's own tilt
 // (23.7 degrees) is the program's and is passed in.
 export const EARTH_OBLIQUITY = 23.44;
+// The real tropics as the page writes them, wherever it does.
+export const REAL_TROPICS = '23,44° N e 23,44° S';
 // Shown angles are rounded to tenths of a degree.
 const TENTHS_PER_DEGREE = 10;
-const OVERHEAD_TENTHS = 90 * TENTHS_PER_DEGREE;
+// Digits kept before rounding for show: sums of decimal angles (90 − 8,05 −
+// 23,7) come out of binary arithmetic a hair off their exact halves.
+const SIGNIFICANT_DIGITS = 12;
+// The most digits a float's shortest decimal needs.
+const FLOAT_DIGITS = 9;
 
 // From each quarter point to the next, starting at the June solstice.
 const QUARTERS = [
@@ -59,6 +68,26 @@ function degrees(radians) {
 function withinTurn(angle) {
     const reduced = angle % DEGREES_PER_TURN;
     return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
+}
+
+// The decimal a float was written as: the shortest decimal that reads back as
+// the same float (23.7 for the float 23.7000008).
+export function floatDecimal(value) {
+    const single = Math.fround(value);
+    for (let digits = 1; digits < FLOAT_DIGITS; ++digits) {
+        const decimal = Number(single.toPrecision(digits));
+        if (Math.fround(decimal) === single) {
+            return decimal;
+        }
+    }
+    return single;
+}
+
+// The model's tilt, degrees, as the program's source gives it: the program
+// keeps it as a float, and what the page shows is computed from its decimal,
+// so that exact halves round as a hand calculation does.
+export function modelTilt(state) {
+    return floatDecimal(Number(state.axialTilt));
 }
 
 // The counter-turn as the frame draws it: none while the third motion is off.
@@ -106,18 +135,19 @@ export function noonHeight(latitude, sunLatitude) {
 }
 
 // The angle's size in the shown tenths of a degree, halves up.
-function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
+export function roundedTenths(angle) {
+    const tenths = Math.abs(angle) * TENTHS_PER_DEGREE;
+    return Math.round(Number(tenths.toPrecision(SIGNIFICANT_DIGITS)));
 }
 
 // Where the noon Sun stands seen from the latitude: 'norte', 'sul', 'a pino'
-// when the noon height shows as 90,0°, and 'polo' at a pole, where the
-// horizon has no directions.
+// when it leaves a stick no shadow (shadow.js), and 'polo' at a pole, where
+// the horizon has no directions.
 export function noonSide(latitude, sunLatitude) {
     if (Math.abs(latitude) === 90) {
         return 'polo';
     }
-    if (roundedTenths(noonHeight(latitude, sunLatitude)) === OVERHEAD_TENTHS) {
+    if (castsNoShadow(noonHeight(latitude, sunLatitude))) {
         return 'a pino';
     }
     return sunLatitude > latitude ? 'norte' : 'sul';
@@ -146,10 +176,20 @@ export function halfDay(latitude, sunLatitude) {
     return degrees(Math.acos(x));
 }
 
-// From sunrise to sunset, without the atmosphere's refraction or the
-// Sun's disc; the whole day or none in polar day and night.
+// From sunrise to sunset, in minutes, without the atmosphere's refraction or
+// the Sun's disc; the whole day or none in polar day and night.
 export function dayLength(latitude, sunLatitude) {
-    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * 60;
+    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * MINUTES_PER_HOUR;
+}
+
+// The day's length in whole minutes, halves up, as formatDuration shows it,
+// and the sunrise and sunset in whole minutes of solar time from midnight,
+// taken from that length so that the three agree: sunrise to the nearest
+// minute (halves up), sunset that many minutes later. {rise, set, length}.
+export function sunTimes(latitude, sunLatitude) {
+    const length = Math.round(dayLength(latitude, sunLatitude));
+    const rise = Math.round(NOON_MINUTES - length / 2);
+    return {rise, set: rise + length, length};
 }
 
 // Between the real tropic and the model's: the real Sun never stands
@@ -159,14 +199,16 @@ export function overheadOnlyInModel(latitude, tilt) {
     return size > EARTH_OBLIQUITY && size <= tilt;
 }
 
-// The sentence shown under such a place, and '' anywhere else.
-export function overheadOnlyInModelNote(latitude, tilt) {
+// The sentence shown under such a place, and '' anywhere else: "Aqui" under
+// a city, "Nessa latitude" under a typed latitude (typed true).
+export function overheadOnlyInModelNote(latitude, tilt, typed = false) {
     if (!overheadOnlyInModel(latitude, tilt)) {
         return '';
     }
-    return 'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
-        String(EARTH_OBLIQUITY).replace('.', ',') + '°. No modelo, com o eixo inclinado ' +
-        formatAngle(tilt) + ', o Sol fica a pino também aqui.';
+    const [place, also] = typed ? ['Nessa latitude', 'nela também'] : ['Aqui', 'também aqui'];
+    return place + ' o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
+        REAL_TROPICS + '. No modelo, com o eixo inclinado ' + formatAngle(tilt) +
+        ', o Sol fica a pino ' + also + '.';
 }
 
 function tenths(value) {

@@ -6,8 +6,10 @@
 // positive to the west and 0 at local noon; azimuths run from north (0)
 // through east (90). No refraction, no Sun's disc: the Sun is a point.
 
-import {dateOfTurn, formatDate, dateValue} from './calendar.js';
-import {formatAngle, formatNoonSide, halfDay, noonHeight, noonSide} from './seasons.js';
+import {dateOfDay, formatDate, dateValue} from './calendar.js';
+import {declination, formatAngle, formatNoonSide, halfDay, noonHeight, noonSide, roundedTenths,
+    sunTimes} from './seasons.js';
+import {NO_SHADOW, castsNoShadow, shadowLength} from './shadow.js';
 
 const RADIANS_PER_DEGREE = Math.PI / 180;
 const DEGREES_PER_TURN = 360;
@@ -15,8 +17,10 @@ const DEGREES_PER_HOUR = 15;
 const MINUTES_PER_HOUR = 60;
 const MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
-const STICK_CENTIMETRES = 100; // the vertical stick whose shadow is measured
 const TENTHS_PER_DEGREE = 10;
+// Days of one turn of the orb in the model: the orb and the counter-turn
+// turn a degree a day, so that day d of the turn has the counter-turn d.
+const DAYS_PER_TURN = 360;
 // Below this size the Sun's horizontal direction is lost in the arithmetic
 // (the Sun overhead).
 const NO_DIRECTION = 1e-12;
@@ -24,6 +28,9 @@ const NO_DIRECTION = 1e-12;
 export const POLE_NOTE = 'no polo, o horizonte não tem direções';
 export const NEVER_SETS = 'o Sol não se põe';
 export const NEVER_RISES = 'o Sol não nasce';
+export const BELOW_HORIZON = 'abaixo do horizonte';
+// The Sun straight under the feet, on the far side of the Earth.
+export const UNDERFOOT = 'abaixo do horizonte, bem debaixo dos pés';
 
 const CARDINAL_WORDS = ['norte', 'leste', 'sul', 'oeste'];
 const TOWARD_WORDS = ['ao norte', 'a leste', 'ao sul', 'a oeste'];
@@ -44,10 +51,6 @@ function degrees(radians) {
 function withinTurn(angle) {
     const reduced = angle % DEGREES_PER_TURN;
     return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
-
-function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
 }
 
 function tenths(angle) {
@@ -72,14 +75,24 @@ function horizontal(latitude, sunLatitude, hourAngle) {
 }
 
 // Where the Sun stands at the hour angle: {altitude, azimuth, direction}.
-// The azimuth is null where the horizon gives no direction (at the poles, or
-// with the Sun overhead to the shown tenth); direction is the azimuth in words.
+// The azimuth is null where the horizon gives no direction: at the poles,
+// with the Sun overhead (a pino: it leaves a stick no shadow, shadow.js) or
+// straight underfoot. direction is the azimuth in words, and says so when the
+// Sun is below the horizon (its height shown below 0,0°).
 export function sunPosition(latitude, sunLatitude, hourAngle) {
     const {altitude, azimuth, flat} = horizontal(latitude, sunLatitude, hourAngle);
+    const below = altitude < 0 && roundedTenths(altitude) > 0;
     if (atPole(latitude)) {
-        return {altitude, azimuth: null, direction: POLE_NOTE};
+        return {altitude, azimuth: null,
+            direction: below ? BELOW_HORIZON + ' (' + POLE_NOTE + ')' : POLE_NOTE};
     }
-    if (flat || roundedTenths(altitude) === 90 * TENTHS_PER_DEGREE) {
+    if (below && (flat || castsNoShadow(-altitude))) {
+        return {altitude, azimuth: null, direction: UNDERFOOT};
+    }
+    if (below) {
+        return {altitude, azimuth, direction: formatDirection(azimuth) + ', ' + BELOW_HORIZON};
+    }
+    if (flat || castsNoShadow(altitude)) {
         return {altitude, azimuth: null, direction: 'a pino'};
     }
     return {altitude, azimuth, direction: formatDirection(azimuth)};
@@ -160,9 +173,9 @@ export function dayPath(latitude, sunLatitude, count = 48) {
 }
 
 // The noon shadow of a 1 m vertical stick: {length, side, text}, length in
-// centimetres (0 with the Sun overhead, null with the noon Sun on or below
-// the horizon), side 'norte', 'sul', 'nenhum' or 'polo' (where the shadow's
-// way has no name).
+// centimetres (0 when too short to show, shadow.js; null with the noon Sun on
+// or below the horizon), side 'norte', 'sul', 'nenhum' or 'polo' (where the
+// shadow's way has no name).
 export function noonShadow(latitude, sunLatitude) {
     const height = noonHeight(latitude, sunLatitude);
     if (roundedTenths(height) === 0) {
@@ -173,9 +186,9 @@ export function noonShadow(latitude, sunLatitude) {
     }
     const side = noonSide(latitude, sunLatitude);
     if (side === 'a pino') {
-        return {length: 0, side: 'nenhum', text: 'sem sombra'};
+        return {length: 0, side: 'nenhum', text: NO_SHADOW};
     }
-    const length = (STICK_CENTIMETRES * cos(height)) / sin(height);
+    const length = shadowLength(height);
     if (side === 'polo') {
         return {length, side: 'polo', text: formatCentimetres(length) + ' (' + POLE_NOTE + ')'};
     }
@@ -190,17 +203,29 @@ export function formatCentimetres(length) {
     return digits.replace(/\B(?=(\d{3})+$)/g, '\u00a0') + ' cm';
 }
 
+// Whole minutes from midnight as {hours, minutes} of one day.
+function clock(whole) {
+    const minutes = ((whole % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+    return {hours: Math.floor(minutes / MINUTES_PER_HOUR), minutes: minutes % MINUTES_PER_HOUR};
+}
+
 // The solar time at the hour angle, to the nearest minute: {hours, minutes}.
 export function solarTime(hourAngle) {
-    const raw = Math.floor(NOON_MINUTES + (hourAngle * MINUTES_PER_HOUR) / DEGREES_PER_HOUR + 0.5);
-    const minutes = ((raw % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
-    return {hours: Math.floor(minutes / MINUTES_PER_HOUR), minutes: minutes % MINUTES_PER_HOUR};
+    return clock(Math.floor(NOON_MINUTES + (hourAngle * MINUTES_PER_HOUR) / DEGREES_PER_HOUR + 0.5));
+}
+
+function hourText({hours, minutes}) {
+    return String(hours).padStart(2, '0') + ' h ' + String(minutes).padStart(2, '0');
 }
 
 // "14 h 20".
 export function formatHour(hourAngle) {
-    const {hours, minutes} = solarTime(hourAngle);
-    return String(hours).padStart(2, '0') + ' h ' + String(minutes).padStart(2, '0');
+    return hourText(solarTime(hourAngle));
+}
+
+// "06 h 29": whole minutes of solar time from midnight.
+export function formatMinutes(minutes) {
+    return hourText(clock(minutes));
 }
 
 // "14:20".
@@ -209,26 +234,55 @@ export function hourValue(hourAngle) {
     return String(hours).padStart(2, '0') + ':' + String(minutes).padStart(2, '0');
 }
 
-// The days of the orb's turn at which the noon Sun stands over the latitude,
-// with the model's axis tilted by tilt degrees: {turns, dates, text, value}.
-// turns are the orb's turns P (degrees from the June solstice, fractional),
-// dates their calendar dates (halves up), in the turn's order; one date at the
-// model's tropics, none beyond them ("nunca").
-export function zenithDays(latitude, tilt) {
-    const ratio = sin(latitude) / sin(tilt);
-    if (!(Math.abs(ratio) <= 1)) {
-        return {turns: [], dates: [], text: 'nunca', value: 'nunca'};
+// A run of days of the orb's turn in words: "≈ 4 de novembro",
+// "de ≈ 2 a 5 de novembro", "de ≈ 30 de novembro a ≈ 12 de janeiro"; and as
+// data: "11-04", "11-02/11-05".
+function runWords(first, last) {
+    const from = dateOfDay(first, DAYS_PER_TURN);
+    const to = dateOfDay(last, DAYS_PER_TURN);
+    if (dateValue(from) === dateValue(to)) {
+        return {text: formatDate(from), value: dateValue(from)};
     }
-    const first = degrees(Math.acos(ratio));
-    const turns = first === 0 ? [0] : [first, DEGREES_PER_TURN - first];
-    const dates = [];
-    for (const date of turns.map(dateOfTurn)) {
-        if (!dates.some((d) => dateValue(d) === dateValue(date))) {
-            dates.push(date);
+    const text = from.month === to.month
+        ? 'de ≈ ' + from.day + ' a ' + to.day + ' de ' + to.monthName
+        : 'de ' + formatDate(from) + ' a ' + formatDate(to);
+    return {text, value: dateValue(from) + '/' + dateValue(to)};
+}
+
+// The days of the orb's turn on which a 1 m stick at the latitude has no
+// noon shadow (the rule of shadow.js), with the model's axis tilted by tilt
+// degrees and the third motion on (moving true) or off, when the Sun stands
+// over the same latitude every day: {days, runs, text, value}. days are the
+// days of the turn (0 at the June solstice), runs [first, last] of days in a
+// row, from the first after the June solstice, one running on across it.
+// Around each passage of the noon Sun over the latitude the run holds the
+// nearest day, and a few more near the model's tropics, where the Sun turns
+// back. text is "nunca", "todos os dias" or the runs' dates joined by " e ".
+export function zenithDays(latitude, tilt, moving = true) {
+    const none = [];
+    for (let day = 0; day < DAYS_PER_TURN; ++day) {
+        const sun = declination(moving ? day : 0, tilt);
+        none.push(noonSide(latitude, sun) === 'a pino');
+    }
+    const days = none.flatMap((yes, day) => (yes ? [day] : []));
+    if (days.length === 0) {
+        return {days, runs: [], text: 'nunca', value: 'nunca'};
+    }
+    if (days.length === DAYS_PER_TURN) {
+        return {days, runs: [[0, DAYS_PER_TURN - 1]], text: 'todos os dias', value: 'todos'};
+    }
+    const at = (day) => none[(day + DAYS_PER_TURN) % DAYS_PER_TURN];
+    const runs = [];
+    for (const first of days.filter((day) => !at(day - 1))) {
+        let last = first;
+        while (at(last + 1)) {
+            last += 1;
         }
+        runs.push([first, last % DAYS_PER_TURN]);
     }
-    return {turns, dates, text: dates.map(formatDate).join(' e '),
-        value: dates.map(dateValue).join(' ')};
+    const words = runs.map(([first, last]) => runWords(first, last));
+    return {days, runs, text: words.map((w) => w.text).join(' e '),
+        value: words.map((w) => w.value).join(' ')};
 }
 
 // The day's path in one sentence, for the drawing's description: where and
@@ -262,8 +316,10 @@ export function describeDay(latitude, sunLatitude) {
             'desce a ' + formatAngle(midnight) + ' de altura';
         return 'O Sol não se põe: ' + atNoon + ' e à meia-noite ' + low + '.';
     }
-    return 'O Sol nasce ' + day.rise.direction + ' às ' + formatHour(day.rise.hourAngle) + ', ' +
-        atNoon + ' e se põe ' + day.set.direction + ' às ' + formatHour(day.set.hourAngle) + '.';
+    // The times as the day's length gives them, so that they agree with it.
+    const times = sunTimes(latitude, sunLatitude);
+    return 'O Sol nasce ' + day.rise.direction + ' às ' + formatMinutes(times.rise) + ', ' +
+        atNoon + ' e se põe ' + day.set.direction + ' às ' + formatMinutes(times.set) + '.';
 }
 
 // The drawing: a plan of the ground around the city seen from above, north

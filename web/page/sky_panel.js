@@ -78,10 +78,6 @@ function lengthText(day) {
     return day.horizon.kind === 'day' ? text : text + ': ' + day.horizon.text;
 }
 
-function heightText(day) {
-    return day.height < 0 ? Sky.NEVER_RISES : S.formatAngle(day.height);
-}
-
 // A sentence as a clause after a colon.
 function lowerFirst(text) {
     return text.charAt(0).toLowerCase() + text.slice(1);
@@ -109,8 +105,10 @@ export function createSky(lesson, chosenCity) {
         readouts[element.dataset.readout] = element;
     }
 
-    // The last valid latitude typed, or null.
+    // The last valid latitude typed, or null; whether the latest one typed
+    // was refused, so that the readouts say whose they are.
     let freeLatitude = null;
+    let freeRefused = false;
     // What the day's drawing and readouts were last made for.
     let dayKey = null;
     let referenceKey = null;
@@ -213,14 +211,15 @@ export function createSky(lesson, chosenCity) {
         }
     }
 
-    function showZenithDays(city, tilt) {
-        const days = Sky.zenithDays(city.latitude, tilt);
+    function showZenithDays(city, tilt, moving) {
+        const days = Sky.zenithDays(city.latitude, tilt, moving);
         show('zenith-days', days.text, days.value);
     }
 
     function showSecond(place, day, tilt) {
         setHidden(secondReadouts, place === null);
-        const note = place === null ? '' : S.overheadOnlyInModelNote(place.latitude, tilt);
+        const typed = secondSelect.value === FREE;
+        const note = place === null ? '' : S.overheadOnlyInModelNote(place.latitude, tilt, typed);
         setText(tropicNote, note);
         setHidden(tropicNote, note === '');
         if (place === null) {
@@ -230,9 +229,10 @@ export function createSky(lesson, chosenCity) {
             }
             return;
         }
-        show('second-place', place.name === S.formatLatitude(place.latitude) ? place.name
-            : place.name + ' (' + S.formatLatitude(place.latitude) + ')', String(place.latitude));
-        show('second-noon-height', heightText(day), String(day.height));
+        const name = typed ? place.name + (freeRefused ? ' (a última latitude aceita)' : '')
+            : place.name + ' (' + S.formatLatitude(place.latitude) + ')';
+        show('second-place', name, String(place.latitude));
+        show('second-noon-height', S.formatAngle(day.height), String(day.height));
         show('second-noon-side', day.height < 0 ? Sky.NEVER_RISES : S.formatNoonSide(day.side),
             day.side);
         show('second-day-length', lengthText(day), String(day.minutes));
@@ -243,11 +243,12 @@ export function createSky(lesson, chosenCity) {
     // The day's drawing, readouts and texts, once per day, city or place.
     function drawDay(state) {
         const counterTurn = S.counterTurn(state);
-        const tilt = state.axialTilt;
+        const tilt = S.modelTilt(state);
         const sunLatitude = S.declination(counterTurn, tilt);
         const city = chosenCity();
         const second = secondPlace();
-        const key = [state.day, counterTurn, tilt, city.name, second && second.latitude].join('|');
+        const key = [state.day, counterTurn, tilt, city.name, second && second.latitude,
+            secondSelect.value, freeRefused].join('|');
         if (key === dayKey) {
             return false;
         }
@@ -261,7 +262,7 @@ export function createSky(lesson, chosenCity) {
         showHorizon('sunrise-direction', day, 'rise');
         showHorizon('sunset-direction', day, 'set');
         drawStick(city, sunLatitude, counterTurn, tilt);
-        showZenithDays(city, tilt);
+        showZenithDays(city, tilt, Boolean(state.precessionMotion));
 
         const secondDay = second === null ? null : placeDay(second.latitude, sunLatitude);
         setAttributes(part(drawing, 'second-path'), {d: secondDay ? V.pathData(secondDay.path) : ''});
@@ -309,7 +310,7 @@ export function createSky(lesson, chosenCity) {
         if (!Number.isFinite(h)) {
             return null;
         }
-        const sunLatitude = S.declination(S.counterTurn(state), state.axialTilt);
+        const sunLatitude = S.declination(S.counterTurn(state), S.modelTilt(state));
         return Sky.sunPosition(chosenCity().latitude, sunLatitude, h);
     }
 
@@ -357,11 +358,14 @@ export function createSky(lesson, chosenCity) {
         if (!parsed.ok) {
             freeInput.setAttribute('aria-invalid', 'true');
             freeNote.textContent = parsed.message;
+            freeRefused = true;
+            redraw();
             return;
         }
         freeInput.removeAttribute('aria-invalid');
         freeNote.textContent = '';
         freeLatitude = parsed.value;
+        freeRefused = false;
         secondSelect.value = FREE;
         redraw();
     }

@@ -31,8 +31,8 @@ test('the readouts, their values, and the notes', () => {
             'declination': '23,7° N', 'season-south': 'inverno', 'season-north': 'verão',
             'quarter': '—', 'noon-height': '42,8°', 'noon-side': 'ao norte',
             'day-length': '10 h 32 min'}, true,
-        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. No ' +
-            'modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.'],
+        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44° N e ' +
+            '23,44° S. No modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.'],
     ];
     for (const [current, city, texts, stopped, note] of cases) {
         const r = reading(current, city);
