@@ -33,8 +33,15 @@ function cityView(city, sunLatitude) {
     };
 }
 
+// On the equator (its latitude shown as 0,0°) the seasons hardly differ: the
+// day lasts 12 h all year and the noon Sun stays high.
+export const EQUATOR_SEASON = 'no equador, quase não muda';
+
 function citySeason(city, seasons) {
-    return city.latitude >= 0 ? seasons.north : seasons.south;
+    if (S.roundedTenths(city.latitude) === 0) {
+        return EQUATOR_SEASON;
+    }
+    return city.latitude > 0 ? seasons.north : seasons.south;
 }
 
 // Everything the panel shows for one state of the program and a city. The

@@ -79,6 +79,21 @@ test('a row of the table and the answer key', () => {
     ]);
 });
 
+test('the season in the city: its hemisphere\'s, and none to speak of on the equator', () => {
+    const south = ['inverno', 'primavera', 'verão', 'outono'];
+    const north = ['verão', 'outono', 'inverno', 'primavera'];
+    const equator = Array(4).fill('no equador, quase não muda');
+    // [latitude, the seasons at the four quarter points from June on].
+    const cases = [[-15.78, south], [2.82, north], [0.03, equator], [-0.04, equator],
+        [0.05, north], [-0.05, south]];
+    for (const [latitude, seasons] of cases) {
+        const city = {name: 'lugar', latitude};
+        assert.deepEqual(quarterRows(city, TILT).map((row) => row[6]), seasons, String(latitude));
+        assert.deepEqual([0, 90, 180, 270].map((day) => recordRow(reading(state(day, day), city))[7]),
+            seasons, String(latitude));
+    }
+});
+
 test('the next quarter point is always ahead', () => {
     for (const [day, next] of [['0', 90], ['89', 90], ['90', 180], ['359', 0], ['360', 90],
         ['18446744073709551615', 90]]) {
