@@ -6,6 +6,7 @@
 // program's state and the class's choices; the reading of a state is
 // lesson_reading.js's, the steps are lesson_steps.js's.
 import {announce, readoutWriter, setHidden, setText} from './dom.js';
+import {modelTilt} from './seasons.js';
 import {setUpBodyLabels} from './body_labels.js';
 import {setUpRecords} from './records.js';
 import {LESSON_STEPS, runStep} from './lesson_steps.js';
@@ -143,7 +144,7 @@ export function setUpLesson(program, choices, offers = []) {
         // A frame's state, or the last one again after a change of the choices.
         show(state) {
             showReading(reading(state, choices.city));
-            showAnswerKey(state.axialTilt);
+            showAnswerKey(modelTilt(state));
             labels.place(state);
         },
     };

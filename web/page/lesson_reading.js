@@ -3,6 +3,7 @@
 // its announcements and the table of records show, as texts and as the
 // readouts' values. The astronomy is seasons.js's; no DOM here.
 import * as S from './seasons.js';
+import {roundedTenths} from './angles.js';
 
 // The counter-turn at each quarter point, from the June solstice on.
 const QUARTER_TURNS = [0, 90, 180, 270];
@@ -30,8 +31,15 @@ function cityView(city, sunLatitude) {
     };
 }
 
+// On the equator (its latitude shown as 0,0°) the seasons hardly differ: the
+// day lasts 12 h all year and the noon Sun stays high.
+export const EQUATOR_SEASON = 'no equador, quase não muda';
+
 function citySeason(city, seasons) {
-    return city.latitude >= 0 ? seasons.north : seasons.south;
+    if (roundedTenths(city.latitude) === 0) {
+        return EQUATOR_SEASON;
+    }
+    return city.latitude > 0 ? seasons.north : seasons.south;
 }
 
 // Everything the panel shows for one state of the program and a city. The
@@ -39,7 +47,8 @@ function citySeason(city, seasons) {
 export function reading(state, city) {
     const p = state.counterTurn;
     const moving = Boolean(state.precessionMotion);
-    const sun = S.declination(p, state.axialTilt);
+    const tilt = S.modelTilt(state);
+    const sun = S.declination(p, tilt);
     const seasons = S.seasons(p);
     const date = S.dateOfDay(state.dayOfTurn, state.daysPerTurn);
     return {
@@ -57,7 +66,7 @@ export function reading(state, city) {
         ...cityView(city, sun),
         citySeason: citySeason(city, seasons),
         // Under a place between the real tropic and the model's, or ''.
-        cityNote: S.overheadOnlyInModelNote(city.latitude, state.axialTilt),
+        cityNote: S.overheadOnlyInModelNote(city.latitude, tilt),
     };
 }
 

@@ -100,7 +100,7 @@ export function setUpSky(choices, lastState) {
 
     // The day's drawing, readouts and texts, once per day, city or place.
     function drawDay(state) {
-        const r = skyDay(state, choices.city, choices.comparedPlace);
+        const r = skyDay(state, choices);
         if (r.key === dayKey) {
             return false;
         }

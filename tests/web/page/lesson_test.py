@@ -254,7 +254,8 @@ DATES = [(0, "≈ 21 de junho", "06-21"), (45, "≈ 7 de agosto", "08-07"),
          (90, "≈ 22 de setembro", "09-22"), (180, "≈ 21 de dezembro", "12-21"),
          (270, "≈ 20 de março", "03-20"), (359, "≈ 20 de junho", "06-20")]
 
-SAO_PAULO = ("Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. No"
+SAO_PAULO = ("Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44° N e"
+             " 23,44° S. No"
              " modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.")
 
 CHOOSE_CITY = ("const c = document.getElementById('city'); c.value = arguments[0];"
@@ -558,7 +559,7 @@ return {
     answers: count('#teacher .answers > li'),
     quarters: count('#quarter-rows tr'),
     notes: [...document.querySelectorAll('#teacher li')].some(
-        (e) => shown(e) && e.textContent.includes('26 000 anos')),
+        (e) => shown(e) && e.textContent.includes('26\u00a0000 anos')),
     sky: shown(document.getElementById('sky-plan')),
 };
 """
