@@ -15,6 +15,11 @@ const DECEMBER_SOLSTICE = 180;
 // Speed presses that take a stopped clock back to one degree per tick.
 const PRESSES_TO_SPEED_ONE = 2;
 
+// The printed answer key's title: the class's city and the model's date.
+function answerKeyTitle(r) {
+    return 'Gabarito — ' + r.city.name + ', ' + r.date;
+}
+
 const LABELS = [['sun', 'Sol'], ['earth', 'Terra'], ['moon', 'Lua'], ['north', 'Norte']];
 
 // program: the adapter (program.js) that owns the running program; more:
@@ -36,6 +41,7 @@ export function setUpLesson(program, more = null) {
     const quarterCity = document.getElementById('quarter-city');
     const quarterBody = document.getElementById('quarter-rows');
     const quarterNote = document.getElementById('quarter-note');
+    const keyTitle = document.getElementById('key-title');
     const tableBody = document.getElementById('records');
     const copyStatus = document.getElementById('copy-status');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
@@ -77,6 +83,7 @@ export function setUpLesson(program, more = null) {
         setText(stopped.height, r.heightText);
         setText(stopped.side, r.sideText);
         setText(stopped.length, r.lengthText);
+        setText(keyTitle, answerKeyTitle(r));
         for (const note of [cityNote, quarterNote]) {
             setText(note, r.cityNote);
             setHidden(note, r.cityNote === '');
@@ -352,14 +359,21 @@ export function setUpLesson(program, more = null) {
     });
 
     // The answer key prints on its own: the notes for the teacher (where its
-    // button is) and the answers, without the worksheet. The page is marked
-    // for that one print until the browser says it is done.
+    // button is) and the answers, without the worksheet; any other print is
+    // the worksheet. Which one is decided as each print begins, so that the
+    // end of one print (which some browsers report late) never changes the
+    // next, in whichever order they come.
+    let answerKeyAsked = false;
+    const printAnswerKey = (on) => document.documentElement.classList.toggle('answer-key', on);
     document.getElementById('print-answers').addEventListener('click', () => {
-        document.documentElement.classList.add('answer-key');
+        answerKeyAsked = true;
+        printAnswerKey(true);
         window.print();
     });
-    window.addEventListener('afterprint',
-        () => document.documentElement.classList.remove('answer-key'));
+    window.addEventListener('beforeprint', () => {
+        printAnswerKey(answerKeyAsked);
+        answerKeyAsked = false;
+    });
 
     // The lesson's buttons act on the model: usable exactly while it runs.
     program.on('ready', () => setActing(true));

@@ -11,6 +11,7 @@ import * as Sky from './sky.js';
 import * as Light from './sunlight.js';
 import {setAttribute, setHidden, setReadout, setText} from './dom.js';
 import {parseLatitude} from './latitude.js';
+import {quarterSkyRows, shadowlessDays} from './sky_key.js';
 
 const DAYS_PER_TURN = 360;
 const JUNE_SOLSTICE = 0;
@@ -104,6 +105,9 @@ export function createSky(lesson, chosenCity) {
     const freeNote = find(lesson, '#free-latitude-note');
     const secondReadouts = find(lesson, '#second-readouts');
     const tropicNote = find(lesson, '#second-tropic-note');
+    const keyCities = [find(lesson, '#sky-quarter-city'), find(lesson, '#sky-zenith-city')];
+    const keyRows = find(lesson, '#sky-quarter-rows');
+    const keyZenithDays = find(lesson, '#sky-zenith-days');
     const readouts = {};
     for (const element of lesson.querySelectorAll('[data-readout]')) {
         readouts[element.dataset.readout] = element;
@@ -114,6 +118,7 @@ export function createSky(lesson, chosenCity) {
     // What the day's drawing and readouts were last made for.
     let dayKey = null;
     let referenceKey = null;
+    let answerKeyFor = null;
     let night = null;
     let lastState = null;
     // When the moment's readouts were last written, and the one written later.
@@ -213,6 +218,32 @@ export function createSky(lesson, chosenCity) {
         }
     }
 
+    // The answer key's numbers of the sky and the sunlight at the quarter
+    // points: once per city and tilt.
+    function showAnswerKey(city, tilt) {
+        const key = city.name + '|' + tilt;
+        if (key === answerKeyFor) {
+            return;
+        }
+        answerKeyFor = key;
+        for (const element of keyCities) {
+            setText(element, city.name);
+        }
+        setText(keyZenithDays, shadowlessDays(city.latitude, tilt));
+        keyRows.replaceChildren(...quarterSkyRows(city.latitude, tilt).map((cells) => {
+            const row = document.createElement('tr');
+            cells.forEach((text, i) => {
+                const cell = document.createElement(i === 0 ? 'th' : 'td');
+                if (i === 0) {
+                    cell.scope = 'row';
+                }
+                cell.textContent = text;
+                row.appendChild(cell);
+            });
+            return row;
+        }));
+    }
+
     function showZenithDays(city, tilt) {
         const days = Sky.zenithDays(city.latitude, tilt);
         show('zenith-days', days.text, days.value);
@@ -262,6 +293,7 @@ export function createSky(lesson, chosenCity) {
         showHorizon('sunset-direction', day, 'set');
         drawStick(city, sunLatitude, counterTurn, tilt);
         showZenithDays(city, tilt);
+        showAnswerKey(city, tilt);
 
         const secondDay = second === null ? null : placeDay(second.latitude, sunLatitude);
         setAttributes(part(drawing, 'second-path'), {d: secondDay ? V.pathData(secondDay.path) : ''});
