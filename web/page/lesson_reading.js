@@ -5,8 +5,6 @@
 import * as S from './seasons.js';
 import {roundedTenths} from './angles.js';
 
-// The counter-turn at each quarter point, from the June solstice on.
-const QUARTER_TURNS = [0, 90, 180, 270];
 
 const ARTICLES = {inverno: 'o inverno', primavera: 'a primavera', 'verão': 'o verão',
     outono: 'o outono'};
@@ -73,11 +71,11 @@ export function reading(state, city) {
 // The city's numbers in the model at the four quarter points, for the
 // answer key: each row as shown.
 export function quarterRows(city, tilt) {
-    return QUARTER_TURNS.map((p) => {
+    return S.QUARTER_TURNS.map((p) => {
         const sun = S.declination(p, tilt);
         const view = cityView(city, sun);
         const quarter = S.quarterPoint(p);
-        return [quarter[0].toUpperCase() + quarter.slice(1), S.formatDate(S.dateOf(p)),
+        return [S.capitalised(quarter), S.formatDate(S.dateOf(p)),
             S.formatSunLatitude(sun), view.heightText, view.sideText, view.lengthText,
             citySeason(city, S.seasons(p))];
     });
@@ -112,7 +110,7 @@ export function seasonNews(before, r) {
     const seasons = ARTICLES[r.south] + ' no hemisfério Sul e ' + ARTICLES[r.north] +
         ' no hemisfério Norte';
     return r.quarter !== ''
-        ? r.quarter[0].toUpperCase() + r.quarter.slice(1) + ': começa ' + seasons + '.'
+        ? S.capitalised(r.quarter) + ': começa ' + seasons + '.'
         : 'Agora é ' + r.south + ' no hemisfério Sul e ' + r.north + ' no hemisfério Norte.';
 }
 
@@ -125,13 +123,13 @@ export function recordRow(r) {
 // The day of the orb's turn at a quarter point: 0 the June solstice, 1 the
 // September equinox, and so on.
 export function quarterDay(state, quarter) {
-    return (quarter * state.daysPerTurn) / QUARTER_TURNS.length;
+    return (quarter * state.daysPerTurn) / S.QUARTER_TURNS.length;
 }
 
 // The day of the orb's turn at the next of the four quarter points.
 export function nextQuarter(state) {
     const next = Math.floor(state.dayOfTurn / quarterDay(state, 1)) + 1;
-    return quarterDay(state, next % QUARTER_TURNS.length);
+    return quarterDay(state, next % S.QUARTER_TURNS.length);
 }
 
 // The day of the orb's turn at the other solstice: December's until it,

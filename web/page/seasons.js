@@ -23,6 +23,8 @@ export const REAL_TROPICS = '23,44° N e 23,44° S';
 // The most digits a float's shortest decimal needs.
 const FLOAT_DIGITS = 9;
 
+// The counter-turn at each quarter point, from the June solstice on.
+export const QUARTER_TURNS = [0, 90, 180, 270];
 // From each quarter point to the next, starting at the June solstice.
 const QUARTERS = [
     'solstício de junho', 'equinócio de setembro', 'solstício de dezembro',
@@ -88,6 +90,11 @@ function quarterIndex(counterTurnAngle) {
 export function quarterPoint(counterTurnAngle) {
     const angle = withinTurn(counterTurnAngle);
     return angle % DEGREES_PER_QUARTER === 0 ? QUARTERS[angle / DEGREES_PER_QUARTER] : '';
+}
+
+// A name that begins a sentence or a table's row: "Solstício de junho".
+export function capitalised(text) {
+    return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
 export function seasons(counterTurnAngle) {

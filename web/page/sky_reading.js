@@ -11,6 +11,7 @@ import * as Light from './sunlight.js';
 import {withinTurn} from './angles.js';
 import {TYPED} from './choices.js';
 import {zenithDays} from './shadow_days.js';
+import {quarterSkyRows, shadowlessDays} from './sky_key.js';
 
 const CENTIMETRES_PER_METRE = 100;
 // The day's path, sampled this many times from rising to setting.
@@ -150,6 +151,10 @@ export function skyDay(state, choices) {
         title: 'O céu da cidade: ' + city.name + ', '
             + S.formatDate(S.dateOfDay(state.dayOfTurn, state.daysPerTurn)),
         description: words,
+        // The answer key's part: the city's sky at the quarter points.
+        answerKey: {key: city.name + '|' + tilt, city: city.name,
+            rows: quarterSkyRows(city.latitude, tilt),
+            zenithDays: shadowlessDays(city.latitude, tilt, state.daysPerTurn)},
     };
 }
 
