@@ -289,7 +289,8 @@ _PUNCTUATION = {
 }
 # Keys that type no character, by their DOM name: Windows key code.
 NAMED_KEY_CODES = {"ArrowLeft": 37, "ArrowRight": 39, "F5": 116, "PageDown": 34,
-                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9}
+                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9,
+                   "Home": 36, "End": 35, "Delete": 46}
 
 
 def key_event(char):
@@ -478,7 +479,8 @@ def _webdriver_key(char):
     return {"\x1b": Keys.ESCAPE, "\r": Keys.ENTER, "\b": Keys.BACKSPACE, "\t": Keys.TAB,
             "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT, "F5": Keys.F5,
             "PageDown": Keys.PAGE_DOWN, "Escape": Keys.ESCAPE, "Enter": Keys.ENTER,
-            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB}.get(char, char)
+            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, "Home": Keys.HOME, "End": Keys.END,
+            "Delete": Keys.DELETE}.get(char, char)
 
 
 def _webdriver_modifiers(modifiers):

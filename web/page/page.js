@@ -5,7 +5,8 @@
 // what happens when the program ends or cannot start, and describes the
 // frame from the state the program reports with each frame it draws.
 import {setAttribute, setHidden, setText} from './dom.js';
-import {KEY_ENTER, KEY_SPACE, commandButton, isShortcut, keyByte} from './keys.js';
+import {KEY_ENTER, commandButton, controlKeepsKey, controlKind, isShortcut, keyByte}
+    from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 
 const MESSAGES = {
@@ -101,13 +102,13 @@ export function setUpPage(program) {
         if (!program.running) {
             return;
         }
-        const code = keyByte(event);
-        if (code === null) {
+        // A field or a list that has the focus takes every key, a button or a
+        // summary Space and Enter; the browser then does with them as always.
+        if (controlKeepsKey(controlKind(event.target), event)) {
             return;
         }
-        // Space and Enter on a focused button press that button.
-        const onButton = event.target instanceof Element && event.target.closest('button');
-        if (onButton && (code === KEY_SPACE || code === KEY_ENTER)) {
+        const code = keyByte(event);
+        if (code === null) {
             return;
         }
         event.preventDefault();
@@ -137,6 +138,9 @@ export function setUpPage(program) {
             return;
         }
         event.preventDefault();
+        // Cancelled, the touch no longer moves the focus: a tap on the frame
+        // gives the keyboard back to the model, as a click does.
+        event.currentTarget.focus({preventScroll: true});
         if (steeringPointer !== null) {
             return;
         }
