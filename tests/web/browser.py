@@ -296,7 +296,8 @@ _PUNCTUATION = {
 # Keys that type no character, by their DOM name: Windows key code.
 NAMED_KEY_CODES = {"ArrowLeft": 37, "ArrowRight": 39, "ArrowUp": 38, "ArrowDown": 40,
                    "F5": 116, "PageDown": 34,
-                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9}
+                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9,
+                   "Home": 36, "End": 35, "Delete": 46}
 
 
 def key_event(char):
@@ -498,7 +499,8 @@ def _webdriver_key(char):
             "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT,
             "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN, "F5": Keys.F5,
             "PageDown": Keys.PAGE_DOWN, "Escape": Keys.ESCAPE, "Enter": Keys.ENTER,
-            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB}.get(char, char)
+            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, "Home": Keys.HOME, "End": Keys.END,
+            "Delete": Keys.DELETE}.get(char, char)
 
 
 def _webdriver_modifiers(modifiers):

@@ -37,10 +37,6 @@ select.value = arguments[0];
 select.dispatchEvent(new Event('change'));
 """
 
-TYPE_LATITUDE = """
-document.getElementById('free-latitude-input').value = arguments[0];
-"""
-
 # Stops the clock ('?') right after the first frame whose hour angle lies in
 # [low, high) degrees; notes that frame's state.
 STOP_IN_HOURS = """
@@ -183,7 +179,7 @@ class SkyTestCase(LessonTestCase):
         self.session.frame()
 
     def typed(self, text):
-        self.session.run(TYPE_LATITUDE, text)
+        self.session.type_into("#free-latitude-input", text)
         self.session.click("#free-latitude button[type='submit']")
         self.session.frame()
 
