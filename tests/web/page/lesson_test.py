@@ -348,8 +348,10 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
                                               "answers": 8, "quarters": 4, "notes": True,
                                               "sky": False})
-        # Once printed, the page prints as the worksheet again.
-        s.run("window.dispatchEvent(new Event('afterprint'));")
+        # The key's print begins and ends; the next print the browser begins
+        # (Ctrl+P) is the worksheet again.
+        s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
+              "    window.dispatchEvent(new Event(e)); }")
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 8, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
                                               "sky": True})
