@@ -341,10 +341,8 @@ class AnswerKeyTest(LessonTestCase):
     @chromium_only("print media is emulated through DevTools")
     def test_the_answer_key_prints_alone(self):
         s = self.session
-        # The browser's print dialog stands in: the print begins, and the page
-        # stays as the print finds it.
-        s.run("window.printed = 0; window.print = () => { window.printed += 1;"
-              " window.dispatchEvent(new Event('beforeprint')); };")
+        # The browser's print dialog stands in: the page stays as the print finds it.
+        s.run("window.printed = 0; window.print = () => { window.printed += 1; };")
         s.click("#teacher summary")
         s.click("#print-answers")
         self.assertEqual(s.run("return window.printed;"), 1)
@@ -352,9 +350,10 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
                                               "answers": 8, "quarters": 4, "notes": True,
                                               "sky": False})
-        # Once printed, the next print is the worksheet again, whenever the
-        # browser tells of the first one's end.
-        s.run("window.dispatchEvent(new Event('beforeprint'));")
+        # The key's print begins and ends; the next print the browser begins
+        # (Ctrl+P) is the worksheet again.
+        s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
+              "    window.dispatchEvent(new Event(e)); }")
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 8, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
                                               "sky": True})
