@@ -6,7 +6,7 @@
 // reports with each frame it draws. The command buttons are commands.js's,
 // full screen is fullscreen.js's.
 import {announce, setHidden, setText} from './dom.js';
-import {KEY_ENTER, KEY_SPACE, isShortcut, keyByte} from './keys.js';
+import {controlKeepsKey, controlKind, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 import {nextStep} from './next_step.js';
 import {setUpCommands} from './commands.js';
@@ -18,13 +18,6 @@ const MESSAGES = {
     start: 'Não foi possível iniciar o modelo neste navegador. Abra a página num navegador atual ' +
         '(Firefox, Chrome, Edge ou Safari).',
 };
-
-
-// A key typed into a field (the latitude, the setup code, a list) is the field's.
-function typedInField(target) {
-    return target instanceof Element && (target.isContentEditable ||
-        target.closest('input, select, textarea') !== null);
-}
 
 function clamp(value, low, high) {
     return Math.min(Math.max(value, low), high);
@@ -96,16 +89,16 @@ export function setUpPage(program) {
             event.preventDefault();
             return;
         }
-        if (!program.running || typedInField(event.target)) {
+        if (!program.running) {
+            return;
+        }
+        // A field or a list that has the focus takes every key, a button or a
+        // summary Space and Enter; the browser then does with them as always.
+        if (controlKeepsKey(controlKind(event.target), event)) {
             return;
         }
         const code = keyByte(event);
         if (code === null) {
-            return;
-        }
-        // Space and Enter on a focused button press that button.
-        const onButton = event.target instanceof Element && event.target.closest('button');
-        if (onButton && (code === KEY_SPACE || code === KEY_ENTER)) {
             return;
         }
         event.preventDefault();
@@ -125,6 +118,9 @@ export function setUpPage(program) {
             return;
         }
         event.preventDefault();
+        // Cancelled, the touch no longer moves the focus: a tap on the frame
+        // gives the keyboard back to the model, as a click does.
+        event.currentTarget.focus({preventScroll: true});
         if (steeringPointer !== null) {
             return;
         }
