@@ -107,9 +107,10 @@ def open_model(case, viewport, touch, before_page=()):
 # Notes, on every frame drawn, how wide the page and the layout viewport
 # are, which model days went by and whether the city's sky showed the Sun.
 WATCH_WIDTH = """
-window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false};
+window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false, frames: 0};
 document.addEventListener('glweb-frame', (event) => {
     const w = window.widths;
+    w.frames += 1;
     const root = document.documentElement;
     w.scroll = Math.max(w.scroll, root.scrollWidth);
     w.client = Math.min(w.client, root.clientWidth);
@@ -119,8 +120,8 @@ document.addEventListener('glweb-frame', (event) => {
     w.sunShown = w.sunShown || !document.getElementById('sky-sun').hidden;
 });
 """
-# A day in some seventy frames.
-FAST_DAY = ">" * 8
+# A day in some thirty frames.
+FAST_DAY = ">" * 20
 # The phone on its side, beside the screens above.
 WIDTH_SCREENS = SCREENS + [((844, 390), True)]
 
@@ -296,7 +297,9 @@ class LayoutTest(EngineTestCase):
                 s.keys(FAST_DAY)
                 s.run(WATCH_WIDTH)
                 # A whole day lies between the first day seen and the third.
-                s.browser.wait_for("window.widths.days.length >= 3")
+                # A loaded engine that draws on, however slowly, is waited for.
+                s.browser.wait_for("window.widths.days.length >= 3",
+                                   progress="window.widths.frames")
                 seen = s.run("return window.widths;")
                 self.assertTrue(seen["sunShown"], "the Sun crossed the city's sky")
                 self.assertLessEqual(seen["inner"], width, "the layout viewport widened")
