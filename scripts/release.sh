@@ -7,7 +7,7 @@
 #   giraceu-VERSION.html        the web edition, one offline page
 #   giraceu_VERSION_amd64.deb   the Debian package, the program and the page
 #   giraceu-VERSION.tar.gz      the source: `git archive` of the commit
-#   LEIA-ME.txt                 a short note in Portuguese for whoever copies the page
+#   LEIA-ME.txt                 a note in Portuguese for the teacher who copies the page
 #   SHA256SUMS                  the checksums of every other file
 # Everything is dated by the commit (SOURCE_DATE_EPOCH), so the same commit
 # gives the same files wherever and whenever it is built. The release is built
@@ -102,33 +102,8 @@ for file in "$out/$name.html" "$work/data.tar"; do
     ! grep -qaF -e "$work" -e "$root" "$file" || fail "$(basename "$file") names a build folder"
 done
 
-cat >"$out/LEIA-ME.txt" <<TEXT
-Giraceu $version — Modelo Copernicano
-
-Abra $name.html em qualquer navegador atual; não precisa de internet.
-
-A página funciona sem instalar nada: pode ser copiada para um pendrive ou
-para uma pasta compartilhada e aberta em computadores, tablets e celulares.
-Ela mostra o modelo dos movimentos da Terra e, ao lado, a aula das estações
-do ano, com o plano de aula para o professor.
-
-Os arquivos desta versão:
-
-  $name.html
-      A página: o modelo e a aula das estações, num só arquivo.
-  giraceu_${version}_amd64.deb
-      O pacote para Debian e Ubuntu, com o programa e a página. Instale com
-      sudo apt install ./giraceu_${version}_amd64.deb
-      e procure no menu «Modelo Copernicano» e «Aula das estações (navegador)».
-  $name.tar.gz
-      O código-fonte desta versão.
-  SHA256SUMS
-      As somas de verificação dos arquivos. Para conferir que a cópia está
-      perfeita, rode nesta pasta: sha256sum -c SHA256SUMS
-
-O Giraceu é software livre, sob a licença GNU GPL, versão 3 ou posterior: a
-escola pode usá-lo, copiá-lo e distribuí-lo livremente.
-TEXT
+# The note for whoever copies the release, written once in data/.
+sed -e "s/@VERSION@/$version/g" -e "s/@NAME@/$name/g" "$work/one/$name/data/LEIA-ME.txt.in" >"$out/LEIA-ME.txt"
 (cd "$out" && LC_ALL=C sha256sum -- $(LC_ALL=C ls) >SHA256SUMS)
 touch -d "@$SOURCE_DATE_EPOCH" "$out"/*
 

@@ -72,11 +72,17 @@ check_files() {
     done < <(cd "$root" && find . -type f -printf '%M %P\n')
 }
 
+# Every text a menu shows, in English and in Portuguese ([pt]).
 check_desktop_entry() {
-    local desktop=$1 name=$2 exec=$3
+    local desktop=$1 name=$2 name_pt=$3 exec=$4 key
     desktop-file-validate "$desktop" >"$scratch/desktop.log" 2>&1 ||
         { cat "$scratch/desktop.log"; fail "desktop-file-validate rejects $desktop"; }
     grep -qx "Name=$name" "$desktop" || fail "$desktop is not titled $name"
+    grep -qx "Name\[pt\]=$name_pt" "$desktop" || fail "$desktop is not titled $name_pt in Portuguese"
+    for key in Name GenericName Comment Keywords; do
+        ! grep -q "^$key=" "$desktop" || grep -q "^$key\[pt\]=" "$desktop" ||
+            fail "$desktop has $key in English only"
+    done
     grep -qx "Exec=$exec" "$desktop" || fail "$desktop does not start $exec"
     grep -qx 'Icon=giraceu' "$desktop" || fail "$desktop does not name the icon"
     categories=$(sed -n 's/^Categories=//p' "$desktop")
@@ -98,8 +104,19 @@ check_metainfo() {
     [ "$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1)" = "<release version=\"$version\"" ] ||
         fail "the newest release in $metainfo is not $version"
     grep -q '<release version="1.0.0" date="2026-12-22">' "$metainfo" || fail "$metainfo lost the 1.0.0 release"
+    # Each text a software centre shows, in English and in Portuguese.
+    local tag english portuguese
+    for tag in name summary p caption keyword; do
+        english=$(sed -n '/<releases>/,/<\/releases>/!p' "$metainfo" | grep -c "<$tag>" || true)
+        portuguese=$(grep -c "<$tag xml:lang=\"pt\">" "$metainfo" || true)
+        [ "$english" -gt 0 ] || [ "$tag" != name ] || fail "$metainfo has no English name"
+        [ "$portuguese" -gt 0 ] || [ "$english" -eq 0 ] || fail "$metainfo has no <$tag> in Portuguese"
+        [ "$tag" = keyword ] || [ "$english" -eq "$portuguese" ] ||
+            fail "$metainfo has $english <$tag> in English and $portuguese in Portuguese"
+    done
 }
 
+# A manual page that man reads without a warning, with its section and version.
 check_manual() {
     local manual=$1 section=$2
     # A fixed locale and width, so that man's own complaints about either do not count.
@@ -155,6 +172,7 @@ desktop_files=(
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     usr/share/man/man1/giraceu.1.gz
+    usr/share/man/pt/man1/giraceu.1.gz
     usr/share/doc/giraceu/changelog.gz
     usr/share/doc/giraceu/copyright
     "${icon_files[@]}"
@@ -167,8 +185,10 @@ root=$scratch/desktop-root
 check_files "$deb" "$root" "${desktop_files[@]}"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" != *xdg-utils* ]] || fail "the desktop-only package depends on xdg-utils: $depends"
-LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man1/giraceu.1.gz" 2>/dev/null |
-    grep -q 'giraceu\.html' && fail "the desktop-only manual page names a page it does not install"
+for manual in man1 pt/man1; do
+    ! LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/$manual/giraceu.1.gz" 2>/dev/null |
+        grep -q 'giraceu\.html' || fail "the desktop-only $manual manual page names a page it does not install"
+done
 check_lintian "$deb"
 
 # ---- Asked for a page that is not there ------------------------------------
@@ -190,7 +210,8 @@ check_files "$deb" "$root" "${desktop_files[@]}" \
     usr/share/giraceu/giraceu.html \
     "usr/share/applications/$page_id.desktop" \
     "usr/share/metainfo/$page_id.metainfo.xml" \
-    usr/share/man/man1/giraceu-aula.1.gz
+    usr/share/man/man1/giraceu-aula.1.gz \
+    usr/share/man/pt/man1/giraceu-aula.1.gz
 cmp -s "$page" "$root/usr/share/giraceu/giraceu.html" || fail "the packaged page is not $page"
 
 for size in "${icon_sizes[@]}"; do
@@ -198,8 +219,10 @@ for size in "${icon_sizes[@]}"; do
     [ "$(identify -format '%m %wx%h' "$icon")" = "PNG $size" ] || fail "$icon is not a $size PNG"
 done
 
-check_desktop_entry "$root/usr/share/applications/$app_id.desktop" 'Modelo Copernicano' giraceu
-check_desktop_entry "$root/usr/share/applications/$page_id.desktop" 'Aula das estações (navegador)' giraceu-aula
+check_desktop_entry "$root/usr/share/applications/$app_id.desktop" 'Modelo Copernicano' \
+    'Modelo Copernicano' giraceu
+check_desktop_entry "$root/usr/share/applications/$page_id.desktop" 'Seasons lesson (web browser)' \
+    'Aula das estações (navegador)' giraceu-aula
 check_metainfo "$root/usr/share/metainfo/$app_id.metainfo.xml" "$app_id.desktop"
 check_metainfo "$root/usr/share/metainfo/$page_id.metainfo.xml" "$page_id.desktop"
 # The package's changelog says the same releases, the newest first.
@@ -223,6 +246,17 @@ cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is no
 check_manual "$root/usr/share/man/man1/giraceu.1.gz" KEYS
 grep -q '/usr/share/giraceu/giraceu.html' "$scratch/manual.txt" || fail "giraceu(1) does not say where the page is"
 check_manual "$root/usr/share/man/man1/giraceu-aula.1.gz" FILES
+check_manual "$root/usr/share/man/pt/man1/giraceu.1.gz" TECLAS
+grep -q '/usr/share/giraceu/giraceu.html' "$scratch/manual.txt" || fail "giraceu(1) in Portuguese does not say where the page is"
+check_manual "$root/usr/share/man/pt/man1/giraceu-aula.1.gz" ARQUIVOS
+# The lesson is described without counts of steps or minutes, which the page
+# alone keeps (the release notes tell what each release had).
+for text in "$root/usr/share/man/man1/giraceu-aula.1.gz" "$root/usr/share/man/pt/man1/giraceu-aula.1.gz" \
+    "$root/usr/share/metainfo/$page_id.metainfo.xml"; do
+    ! zcat -f "$text" | sed '/<releases>/,/<\/releases>/d' |
+        grep -Eiq -- '(six|[0-9]+)-(step|minute)|[0-9]+ (passos|minutos|steps)' ||
+        fail "$text counts the lesson's steps or minutes"
+done
 
 # Dependencies computed from the binary, not written by hand, and the launcher's.
 depends=$(dpkg-deb -f "$deb" Depends)

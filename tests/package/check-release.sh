@@ -71,6 +71,12 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(ls "$dist" | sort) ||
     fail "SHA256SUMS does not cover every other file"
 grep -qF "Abra $name.html em qualquer navegador atual; não precisa de internet." "$dist/LEIA-ME.txt" ||
     fail "LEIA-ME.txt does not say how to open the page"
+! grep -q '@' "$dist/LEIA-ME.txt" || fail "LEIA-ME.txt keeps a placeholder: $(grep '@' "$dist/LEIA-ME.txt")"
+for file in "${expected[@]}"; do
+    [ "$file" = LEIA-ME.txt ] || grep -qF "$file" "$dist/LEIA-ME.txt" || fail "LEIA-ME.txt does not name $file"
+done
+grep -qF "certutil -hashfile $name.html SHA256" "$dist/LEIA-ME.txt" ||
+    fail "LEIA-ME.txt does not say how to check a file on Windows"
 cmp -s <(git -C "$repo" archive --format=tar --prefix="$name/" HEAD) <(gzip -dc "$dist/$name.tar.gz") ||
     fail "the source archive is not git archive of the commit"
 dpkg-deb -c "$dist/giraceu_${version}_amd64.deb" >"$scratch/contents.txt"

@@ -95,6 +95,15 @@ const operations = {
     async screenshot() {
         return page.screenshot({encoding: 'base64', type: 'png'});
     },
+    // The page printed to PDF (BiDi's browsingContext.print), as base64.
+    async print({width, height}) {
+        const margin = '1cm';
+        const data = await page.pdf({width: `${width}cm`, height: `${height}cm`,
+                                     printBackground: false,
+                                     margin: {top: margin, right: margin, bottom: margin,
+                                              left: margin}});
+        return Buffer.from(data).toString('base64');
+    },
     async close() {
         if (browser !== null) {
             await browser.close();

@@ -3,12 +3,8 @@
 // its announcements and the table of records show, as texts and as the
 // readouts' values. The astronomy is seasons.js's; no DOM here.
 import * as S from './seasons.js';
+import {roundedTenths} from './angles.js';
 
-// Days of one turn of the orb in the model: a degree a day.
-const DAYS_PER_TURN = 360;
-const DAYS_PER_QUARTER = 90;
-// The counter-turn at each quarter point, from the June solstice on.
-const QUARTER_TURNS = [0, 90, 180, 270];
 
 const ARTICLES = {inverno: 'o inverno', primavera: 'a primavera', 'verão': 'o verão',
     outono: 'o outono'};
@@ -33,18 +29,26 @@ function cityView(city, sunLatitude) {
     };
 }
 
+// On the equator (its latitude shown as 0,0°) the seasons hardly differ: the
+// day lasts 12 h all year and the noon Sun stays high.
+export const EQUATOR_SEASON = 'no equador, quase não muda';
+
 function citySeason(city, seasons) {
-    return city.latitude >= 0 ? seasons.north : seasons.south;
+    if (roundedTenths(city.latitude) === 0) {
+        return EQUATOR_SEASON;
+    }
+    return city.latitude > 0 ? seasons.north : seasons.south;
 }
 
 // Everything the panel shows for one state of the program and a city. The
 // date is the calendar's for the model's day, whatever is switched off.
 export function reading(state, city) {
-    const p = S.counterTurn(state);
+    const p = state.counterTurn;
     const moving = Boolean(state.precessionMotion);
-    const sun = S.declination(p, state.axialTilt);
+    const tilt = S.modelTilt(state);
+    const sun = S.declination(p, tilt);
     const seasons = S.seasons(p);
-    const date = S.dateOfDay(state.day, DAYS_PER_TURN);
+    const date = S.dateOfDay(state.dayOfTurn, state.daysPerTurn);
     return {
         day: state.day,
         moving: moving,
@@ -60,18 +64,18 @@ export function reading(state, city) {
         ...cityView(city, sun),
         citySeason: citySeason(city, seasons),
         // Under a place between the real tropic and the model's, or ''.
-        cityNote: S.overheadOnlyInModelNote(city.latitude, state.axialTilt),
+        cityNote: S.overheadOnlyInModelNote(city.latitude, tilt),
     };
 }
 
 // The city's numbers in the model at the four quarter points, for the
 // answer key: each row as shown.
 export function quarterRows(city, tilt) {
-    return QUARTER_TURNS.map((p) => {
+    return S.QUARTER_TURNS.map((p) => {
         const sun = S.declination(p, tilt);
         const view = cityView(city, sun);
         const quarter = S.quarterPoint(p);
-        return [quarter[0].toUpperCase() + quarter.slice(1), S.formatDate(S.dateOf(p)),
+        return [S.capitalised(quarter), S.formatDate(S.dateOf(p)),
             S.formatSunLatitude(sun), view.heightText, view.sideText, view.lengthText,
             citySeason(city, S.seasons(p))];
     });
@@ -106,7 +110,7 @@ export function seasonNews(before, r) {
     const seasons = ARTICLES[r.south] + ' no hemisfério Sul e ' + ARTICLES[r.north] +
         ' no hemisfério Norte';
     return r.quarter !== ''
-        ? r.quarter[0].toUpperCase() + r.quarter.slice(1) + ': começa ' + seasons + '.'
+        ? S.capitalised(r.quarter) + ': começa ' + seasons + '.'
         : 'Agora é ' + r.south + ' no hemisfério Sul e ' + r.north + ' no hemisfério Norte.';
 }
 
@@ -116,10 +120,21 @@ export function recordRow(r) {
         r.citySeason];
 }
 
+// The day of the orb's turn at a quarter point: 0 the June solstice, 1 the
+// September equinox, and so on.
+export function quarterDay(state, quarter) {
+    return (quarter * state.daysPerTurn) / S.QUARTER_TURNS.length;
+}
+
 // The day of the orb's turn at the next of the four quarter points.
-export function nextQuarter(day) {
-    const turn = BigInt(DAYS_PER_TURN);
-    const quarter = BigInt(DAYS_PER_QUARTER);
-    const dayOfTurn = BigInt(day) % turn;
-    return Number(((dayOfTurn / quarter + 1n) * quarter) % turn);
+export function nextQuarter(state) {
+    const next = Math.floor(state.dayOfTurn / quarterDay(state, 1)) + 1;
+    return quarterDay(state, next % S.QUARTER_TURNS.length);
+}
+
+// The day of the orb's turn at the other solstice: December's until it,
+// June's from it on.
+export function otherSolstice(state) {
+    const december = quarterDay(state, 2);
+    return state.dayOfTurn < december ? december : quarterDay(state, 0);
 }

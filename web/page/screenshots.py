@@ -7,8 +7,9 @@
 PAGE defaults to build-web/giraceu.html and OUT_DIR to docs/images. The
 pictures, each with the model running a little faster than at the start:
 web-phone.png (390 x 844, touch), web-phone-landscape.png (844 x 390, touch,
-in full screen), web-tablet.png (768 x 1024, touch) and web-laptop.png
-(1366 x 768).
+in full screen), web-tablet.png (768 x 1024, touch), web-laptop.png
+(1366 x 768, scrolled to the seasons panel and the city's sky) and
+web-projector.png (1920 x 1080, the same, in projector mode).
 """
 
 import base64
@@ -21,12 +22,14 @@ sys.path.insert(0, os.path.join(REPO, "tests", "web"))
 
 from browser import Browser  # noqa: E402
 
-# (file, width, height, a touch screen, in full screen)
+# (file, width, height, a touch screen, in full screen, scrolled to the
+# lesson, in projector mode)
 SIZES = (
-    ("web-phone.png", 390, 844, True, False),
-    ("web-phone-landscape.png", 844, 390, True, True),
-    ("web-tablet.png", 768, 1024, True, False),
-    ("web-laptop.png", 1366, 768, False, False),
+    ("web-phone.png", 390, 844, True, False, False, False),
+    ("web-phone-landscape.png", 844, 390, True, True, False, False),
+    ("web-tablet.png", 768, 1024, True, False, False, False),
+    ("web-laptop.png", 1366, 768, False, False, True, False),
+    ("web-projector.png", 1920, 1080, False, False, True, True),
 )
 # Presses of '>' and seconds of running before the picture, so that the orb has turned.
 FASTER = 20
@@ -56,7 +59,7 @@ def main(argv):
     page = os.path.abspath(argv[1] if len(argv) > 1 else os.path.join(REPO, "build-web",
                                                                       "giraceu.html"))
     out_dir = argv[2] if len(argv) > 2 else os.path.join(REPO, "docs", "images")
-    for name, width, height, touch, full_screen in SIZES:
+    for name, width, height, touch, full_screen, lesson, projection in SIZES:
         with Browser() as browser:
             browser.cdp("Emulation.setDeviceMetricsOverride", {
                 "width": width, "height": height, "deviceScaleFactor": 1, "mobile": touch})
@@ -72,6 +75,10 @@ def main(argv):
             if full_screen:
                 click(browser, "fullscreen")
                 browser.wait_for("document.getElementById('page').classList.contains('expanded')")
+            if projection:
+                click(browser, "projection")
+            if lesson:
+                browser.run("document.getElementById('lesson').scrollIntoView();")
             time.sleep(RUN)
             shot = browser.cdp("Page.captureScreenshot", {"format": "png"})
             with open(os.path.join(out_dir, name), "wb") as picture:

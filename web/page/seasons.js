@@ -3,22 +3,30 @@
 // the program reports, and their Portuguese wording. Angles in degrees,
 // latitudes north positive, durations in minutes.
 
+import {DEGREES_PER_TURN, cos, degrees, roundedTenths, sin, tan, tenths, withinTurn}
+    from './angles.js';
 import {dateOfTurn} from './calendar.js';
+import {castsNoShadow} from './shadow.js';
 
 export {dateOfDay, formatDate, dateValue} from './calendar.js';
 
-const RADIANS_PER_DEGREE = Math.PI / 180;
-const DEGREES_PER_TURN = 360;
 const DEGREES_PER_QUARTER = 90;
 // The Sun turns 15 degrees of hour angle in an hour.
 const DEGREES_PER_HOUR = 15;
+const MINUTES_PER_HOUR = 60;
+const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 // Today's Earth's obliquity, degrees: the real tropics. The model's own tilt
 // (23.7 degrees) is the program's and is passed in.
 export const EARTH_OBLIQUITY = 23.44;
-// Shown angles are rounded to tenths of a degree.
-const TENTHS_PER_DEGREE = 10;
-const OVERHEAD_TENTHS = 90 * TENTHS_PER_DEGREE;
+// The real tropics as the page writes them, wherever it does:
+// "23,44° N e 23,44° S".
+const REAL_TROPIC = String(EARTH_OBLIQUITY).replace('.', ',') + '°';
+export const REAL_TROPICS = REAL_TROPIC + ' N e ' + REAL_TROPIC + ' S';
+// The most digits a float's shortest decimal needs.
+const FLOAT_DIGITS = 9;
 
+// The counter-turn at each quarter point, from the June solstice on.
+export const QUARTER_TURNS = [0, 90, 180, 270];
 // From each quarter point to the next, starting at the June solstice.
 const QUARTERS = [
     'solstício de junho', 'equinócio de setembro', 'solstício de dezembro',
@@ -40,38 +48,33 @@ export const CITIES = [
 ].map(([name, latitude]) => ({name: name, latitude: latitude}));
 export const DEFAULT_CITY = 'Brasília';
 
-function sin(degrees) {
-    return Math.sin(degrees * RADIANS_PER_DEGREE);
+// The decimal a float was written as: the shortest decimal that reads back as
+// the same float (23.7 for the float 23.7000008).
+export function floatDecimal(value) {
+    const single = Math.fround(value);
+    for (let digits = 1; digits < FLOAT_DIGITS; ++digits) {
+        const decimal = Number(single.toPrecision(digits));
+        if (Math.fround(decimal) === single) {
+            return decimal;
+        }
+    }
+    return single;
 }
 
-function cos(degrees) {
-    return Math.cos(degrees * RADIANS_PER_DEGREE);
+// The model's tilt, degrees, as the program's source gives it: the program
+// keeps it as a float, and what the page shows is computed from its decimal,
+// so that exact halves round as a hand calculation does.
+export function modelTilt(state) {
+    return floatDecimal(Number(state.axialTilt));
 }
 
-function tan(degrees) {
-    return Math.tan(degrees * RADIANS_PER_DEGREE);
-}
-
-function degrees(radians) {
-    return radians / RADIANS_PER_DEGREE;
-}
-
-function withinTurn(angle) {
-    const reduced = angle % DEGREES_PER_TURN;
-    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
-
-// The counter-turn as the frame draws it: none while the third motion is off.
-export function counterTurn(state) {
-    return state.precessionMotion ? state.precessionAngle : 0;
-}
-
-// The frame carries the Earth to Ry(orbit) (100, 0, 0) and turns its axis
-// by Ry(orbit) Ry(-P) Rz(tilt), so the axis points along
-// Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies along
-// -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn drops
-// out: sin(declination) = axis . Sun = sin tilt cos P, whether or not the
-// orb turns.
+// The Sun's latitude at the counter-turn P as the frame draws it (the
+// program's counterTurn). The frame carries the Earth to Ry(orbit)
+// (100, 0, 0) and turns its axis by Ry(orbit) Ry(-P) Rz(tilt), so the axis
+// points along Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies
+// along -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn
+// drops out: sin(declination) = axis . Sun = sin tilt cos P, whether or not
+// the orb turns.
 // A Sun's latitude that is shown as 0,0 is 0, so that the arithmetic's
 // remainder at an equinox (cos 90 degrees is not 0 in floating point) gives
 // no polar day or night at the poles.
@@ -91,6 +94,11 @@ export function quarterPoint(counterTurnAngle) {
     return angle % DEGREES_PER_QUARTER === 0 ? QUARTERS[angle / DEGREES_PER_QUARTER] : '';
 }
 
+// A name that begins a sentence or a table's row: "Solstício de junho".
+export function capitalised(text) {
+    return text.charAt(0).toUpperCase() + text.slice(1);
+}
+
 export function seasons(counterTurnAngle) {
     const quarter = quarterIndex(counterTurnAngle);
     return {south: SEASONS_SOUTH[quarter], north: SEASONS_NORTH[quarter]};
@@ -105,19 +113,14 @@ export function noonHeight(latitude, sunLatitude) {
     return 90 - Math.abs(latitude - sunLatitude);
 }
 
-// The angle's size in the shown tenths of a degree, halves up.
-function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
-}
-
 // Where the noon Sun stands seen from the latitude: 'norte', 'sul', 'a pino'
-// when the noon height shows as 90,0°, and 'polo' at a pole, where the
-// horizon has no directions.
+// when it leaves a stick no shadow (shadow.js), and 'polo' at a pole, where
+// the horizon has no directions.
 export function noonSide(latitude, sunLatitude) {
     if (Math.abs(latitude) === 90) {
         return 'polo';
     }
-    if (roundedTenths(noonHeight(latitude, sunLatitude)) === OVERHEAD_TENTHS) {
+    if (castsNoShadow(noonHeight(latitude, sunLatitude))) {
         return 'a pino';
     }
     return sunLatitude > latitude ? 'norte' : 'sul';
@@ -146,10 +149,20 @@ export function halfDay(latitude, sunLatitude) {
     return degrees(Math.acos(x));
 }
 
-// From sunrise to sunset, without the atmosphere's refraction or the
-// Sun's disc; the whole day or none in polar day and night.
+// From sunrise to sunset, in minutes, without the atmosphere's refraction or
+// the Sun's disc; the whole day or none in polar day and night.
 export function dayLength(latitude, sunLatitude) {
-    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * 60;
+    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * MINUTES_PER_HOUR;
+}
+
+// The day's length in whole minutes, halves up, as formatDuration shows it,
+// and the sunrise and sunset in whole minutes of solar time from midnight,
+// taken from that length so that the three agree: sunrise to the nearest
+// minute (halves up), sunset that many minutes later. {rise, set, length}.
+export function sunTimes(latitude, sunLatitude) {
+    const length = Math.round(dayLength(latitude, sunLatitude));
+    const rise = Math.round(NOON_MINUTES - length / 2);
+    return {rise, set: rise + length, length};
 }
 
 // Between the real tropic and the model's: the real Sun never stands
@@ -159,18 +172,16 @@ export function overheadOnlyInModel(latitude, tilt) {
     return size > EARTH_OBLIQUITY && size <= tilt;
 }
 
-// The sentence shown under such a place, and '' anywhere else.
-export function overheadOnlyInModelNote(latitude, tilt) {
+// The sentence shown under such a place, and '' anywhere else: "Aqui" under
+// a city, "Nessa latitude" under a typed latitude (typed true).
+export function overheadOnlyInModelNote(latitude, tilt, typed = false) {
     if (!overheadOnlyInModel(latitude, tilt)) {
         return '';
     }
-    return 'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
-        String(EARTH_OBLIQUITY).replace('.', ',') + '°. No modelo, com o eixo inclinado ' +
-        formatAngle(tilt) + ', o Sol fica a pino também aqui.';
-}
-
-function tenths(value) {
-    return (roundedTenths(value) / TENTHS_PER_DEGREE).toFixed(1).replace('.', ',');
+    const [place, also] = typed ? ['Nessa latitude', 'nela também'] : ['Aqui', 'também aqui'];
+    return place + ' o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
+        REAL_TROPICS + '. No modelo, com o eixo inclinado ' + formatAngle(tilt) +
+        ', o Sol fica a pino ' + also + '.';
 }
 
 // "23,7° N", "0,0°", "23,7° S".

@@ -104,7 +104,210 @@ def open_model(case, viewport, touch, before_page=()):
     return s
 
 
+# Notes, on every frame drawn, how wide the page and the layout viewport
+# are, which model days went by and whether the city's sky showed the Sun.
+WATCH_WIDTH = """
+window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false, frames: 0};
+document.addEventListener('glweb-frame', (event) => {
+    const w = window.widths;
+    w.frames += 1;
+    const root = document.documentElement;
+    w.scroll = Math.max(w.scroll, root.scrollWidth);
+    w.client = Math.min(w.client, root.clientWidth);
+    w.inner = Math.max(w.inner, innerWidth);
+    const day = Number(event.detail.giraceuState().day);
+    if (w.days[w.days.length - 1] !== day) w.days.push(day);
+    w.sunShown = w.sunShown || !document.getElementById('sky-sun').hidden;
+});
+"""
+# A day in some thirty frames.
+FAST_DAY = ">" * 20
+# The phone on its side, beside the screens above.
+WIDTH_SCREENS = SCREENS + [((844, 390), True)]
+
+
+# Whether an element is wholly on screen, with the whole frame.
+IN_VIEW_WITH_FRAME = """
+const inside = (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.left >= -0.5 && r.top >= -0.5 &&
+        r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+};
+return inside(document.querySelector(arguments[0])) && inside(document.getElementById('frame'));
+"""
+NEXT_STEP = ("const b = document.getElementById('lead-on');"
+             "return [b.hidden ? null : b.textContent.trim(),"
+             "        document.getElementById('next-words').textContent];")
+
+
+# Whether the frame, the city's sky and (asked) the seasons panel's readouts
+# can all be wholly on screen at once: the sky brought into view each way.
+TOGETHER = """
+const [withPanel] = arguments;
+const inside = (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.left >= -0.5 && r.top >= -0.5 &&
+        r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+};
+const wanted = [document.getElementById('frame'), document.getElementById('sky-plan')];
+if (withPanel) wanted.push(document.querySelector('#board > .readouts'));
+const sky = document.getElementById('sky-plan');
+const seen = ['start', 'center', 'end', 'nearest'].some((block) => {
+    sky.scrollIntoView({block: block, inline: 'nearest'});
+    return wanted.every(inside);
+});
+const sizes = {sky: sky.getBoundingClientRect().width,
+               frame: document.getElementById('frame').getBoundingClientRect().width};
+scrollTo(0, 0);
+return [seen, sizes];
+"""
+# (viewport, touch, the panel too, the sky's least width in CSS pixels):
+# a laptop and a projector show all three; phones and tablets the frame and
+# the sky. The sky grows with the room it has.
+TOGETHER_SCREENS = [
+    ((1366, 768), False, True, 280),
+    ((1920, 1080), False, True, 380),
+    ((390, 844), True, False, 300),
+    ((844, 390), True, False, 240),
+    ((768, 1024), True, False, 300),
+    ((1024, 768), True, False, 300),
+]
+# The tables of the lesson: none may be wider than its column.
+TABLES_FIT = """
+const wide = [];
+for (const table of document.querySelectorAll('#record-table, #quarter-table')) {
+    const column = table.closest('.lesson').getBoundingClientRect();
+    const r = table.getBoundingClientRect();
+    const frame = table.parentElement;
+    if (r.right > column.right + 0.5 || table.scrollWidth > table.clientWidth + 0.5 ||
+        frame.scrollWidth > frame.clientWidth + 0.5) {
+        wide.push([table.id, Math.round(r.width), Math.round(column.width)]);
+    }
+}
+return wide;
+"""
+
+
+# The sizes projector mode changes: a readout's value and name as set, and
+# the plan's letters and labels as drawn (their size on the screen); and
+# how many of the touch keys are shown.
+PROJECTION_SIZES = """
+const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+// A drawing's text: its size in the drawing's units, as large as it is drawn.
+const drawn = (e) => size(e) * e.ownerSVGElement.getScreenCTM().a;
+return {
+    value: size(document.querySelector('#board [data-readout="day"]')),
+    name: size(document.querySelector('#board .readouts dt')),
+    letter: drawn(document.querySelector('#sky-plan .sky-letter')),
+    label: drawn(document.querySelector('#sky-plan .sky-mark-label')),
+    stick: drawn(document.querySelector('#stick-plan text')),
+    keys: [...document.querySelectorAll('#commands button')]
+        .filter((b) => b.getClientRects().length > 0).length,
+    pressed: document.getElementById('projection').getAttribute('aria-pressed'),
+};
+"""
+# Projector mode sets these at least this many times their size.
+PROJECTION_SCALE = 1.5
+
+
 class LayoutTest(EngineTestCase):
+    def test_projector_mode_enlarges_the_lesson_and_hides_the_touch_keys(self):
+        for viewport, touch in [((1920, 1080), False), ((1366, 768), False), ((390, 844), True)]:
+            with self.subTest(viewport=viewport):
+                s = open_model(self, viewport, touch)
+                before = s.run(PROJECTION_SIZES)
+                self.assertEqual(before["pressed"], "false")
+                self.assertGreater(before["keys"], 0)
+                s.click("#projection")
+                after = s.run(PROJECTION_SIZES)
+                self.assertEqual(after["pressed"], "true")
+                self.assertEqual(after["keys"], 0, "the touch keys are hidden")
+                for name in ("value", "name", "letter", "label", "stick"):
+                    self.assertGreaterEqual(after[name], PROJECTION_SCALE * before[name] - 0.01,
+                                            f"{name}: {before[name]} then {after[name]}")
+                # The frame's keyboard is unchanged, with the focus where the click left it.
+                shown = s.state()["showSun"]
+                s.key("k")
+                self.assertEqual(s.wait_state({"showSun": 1 - shown})["showSun"], 1 - shown)
+                self.assertEqual(s.run(UNREACHABLE, "[data-readout]", True), [])
+                s.click("#projection")
+                self.assertEqual(s.run(PROJECTION_SIZES), before)
+                self.assertEqual(s.browser.console(), [])
+                s.close()
+
+    def test_the_frame_the_sky_and_on_a_laptop_the_panel_are_in_view_together(self):
+        for viewport, touch, with_panel, least_sky in TOGETHER_SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                s = open_model(self, viewport, touch)
+                seen, sizes = s.run(TOGETHER, with_panel)
+                self.assertTrue(seen, f"the frame, the sky{' and the panel' if with_panel else ''}"
+                                f" in view together ({sizes})")
+                self.assertGreaterEqual(sizes["sky"], least_sky, sizes)
+                s.close()
+
+    def test_the_tables_fit_their_column(self):
+        for viewport, touch in SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                s = open_model(self, viewport, touch)
+                # Two rows in the record table; the teacher's notes open.
+                for _ in range(2):
+                    s.click("#record-row")
+                s.click("#teacher summary")
+                s.browser.wait_for("document.querySelectorAll('#records tr').length === 2"
+                                   " && document.getElementById('teacher').open")
+                self.assertEqual(s.run(TABLES_FIT), [])
+                self.assertLessEqual(s.run("return document.documentElement.scrollWidth;"),
+                                     s.run("return document.documentElement.clientWidth;"))
+                s.close()
+
+    def test_the_next_step_is_beside_the_frame_until_the_model_shows(self):
+        # (button, program page after pressing it)
+        steps = [("Continuar", "help"), ("H \u2014 Ver o modelo", "model")]
+        for viewport, touch in WIDTH_SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                try:
+                    s = Session(viewport, mobile=touch)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
+                self.addCleanup(s.close)
+                if touch:
+                    s.touch_enabled()
+                s.wait_ready()
+                s.settle()
+                for label, page in steps:
+                    button, words = s.run(NEXT_STEP)
+                    self.assertEqual(button, label)
+                    self.assertIn("\u201c" + label + "\u201d", words, "the header names it")
+                    self.assertTrue(s.run(IN_VIEW_WITH_FRAME, "#lead-on"),
+                                    f"{label} beside the whole frame, as the page opened")
+                    s.click("#lead-on")
+                    s.wait_state({"page": page})
+                    s.settle()
+                button, words = s.run(NEXT_STEP)
+                self.assertIsNone(button, "no next step once the model shows")
+                self.assertIn("\u201cH \u2014 Ajuda\u201d", words)
+                self.assertEqual(s.browser.console(), [])
+                s.close()
+
+    def test_nothing_widens_the_page_over_a_whole_model_day(self):
+        for viewport, touch in WIDTH_SCREENS:
+            with self.subTest(viewport=viewport, touch=touch):
+                s = open_model(self, viewport, touch)
+                width = s.run("return innerWidth;")
+                s.keys(FAST_DAY)
+                s.run(WATCH_WIDTH)
+                # A whole day lies between the first day seen and the third.
+                # A loaded engine that draws on, however slowly, is waited for.
+                s.browser.wait_for("window.widths.days.length >= 3",
+                                   progress="window.widths.frames")
+                seen = s.run("return window.widths;")
+                self.assertTrue(seen["sunShown"], "the Sun crossed the city's sky")
+                self.assertLessEqual(seen["inner"], width, "the layout viewport widened")
+                self.assertLessEqual(seen["scroll"], seen["client"], "the page scrolls sideways")
+                self.assertEqual(s.browser.console(), [])
+                s.close()
+
+
     def test_every_control_can_be_used_with_the_whole_frame_in_view(self):
         for viewport, touch in SCREENS:
             with self.subTest(viewport=viewport, touch=touch):

@@ -418,9 +418,10 @@ class GuidanceTest(PageTestCase):
         self.assertTrue(s.run(shown))
         s.click("#lead-on")
         self.assertEqual(program_page(s), "help")
-        # The page follows the state that the program draws.
+        # The page follows the state that the program draws: the next step
+        # stays until the model shows.
         s.settle()
-        self.assertFalse(s.run(shown))
+        self.assertTrue(s.run(shown))
         self.assertEqual(s.run("return document.activeElement.id;"), "frame")
         s.key("h")
         self.assertEqual(program_page(s), "model")
@@ -552,12 +553,32 @@ class ViewportTest(EngineTestCase):
 class NoWebGL2Test(EngineTestCase):
     def test_says_so_in_portuguese(self):
         page_path()
-        session = Session(hide_webgl2=True)
-        self.addCleanup(session.close)
+        for viewport, mobile in ((DESK_VIEWPORT, False), (PHONE_VIEWPORT, True)):
+            with self.subTest(viewport=viewport):
+                try:
+                    session = Session(viewport, mobile=mobile, hide_webgl2=True)
+                except ViewportUnavailable as reason:
+                    self.skipTest(str(reason))
+                self.addCleanup(session.close)
+                self.check_note(session)
+                session.close()
+
+    def check_note(self, session):
         session.browser.wait_for("!document.getElementById('unavailable').hidden")
         text = session.run("return document.getElementById('unavailable').textContent;")
         self.assertIn("WebGL 2", text)
-        self.assertIn("navegador", text)
+        # What to try, in order: another browser (Firefox on Linux), then the
+        # browser's hardware acceleration.
+        steps = session.run("return [...document.querySelectorAll('#unavailable li')]"
+                            ".filter((li) => li.getClientRects().length > 0)"
+                            ".map((li) => li.textContent);")
+        self.assertEqual(len(steps), 2, steps)
+        self.assertIn("outro navegador", steps[0])
+        self.assertIn("No Linux, o Firefox", steps[0])
+        self.assertIn("aceleração gráfica", steps[1])
+        # Nothing of it cut off, whatever the screen.
+        self.assertTrue(session.run("const n = document.getElementById('unavailable');"
+                                    "return n.scrollHeight <= n.clientHeight + 1;"))
         self.assertTrue(session.all_buttons_disabled())
         self.assertEqual(session.browser.console(), [], session.engine)
         self.assertEqual(session.printed(), [], session.engine)

@@ -238,6 +238,17 @@ class Session:
         """Presses and releases a key that types nothing: "ArrowLeft", "F5", "PageDown"."""
         self.browser.named_key(name)
 
+    def type_into(self, selector, text):
+        """Clicks a text field, selects what it holds (Ctrl+A), and types text
+        over it key by key, as a person does."""
+        self.click(selector)
+        self.key("a", CTRL)
+        self.key("\b")
+        self.keys(text)
+
+    def field_value(self, selector):
+        return self.run("return document.querySelector(arguments[0]).value;", selector)
+
     def rect(self, selector):
         """An element's box in viewport CSS pixels."""
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
@@ -258,6 +269,11 @@ class Session:
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
         self._click_at(self.rect(selector))
+
+    def click_button(self, scope, text):
+        """Clicks the one button inside scope (a selector) whose text is text,
+        where it stands once the last input's frame is shown."""
+        self._click_button(scope, text, True)
 
     def mouse_over(self, selector):
         """Moves the mouse, no button held, to the middle of an element, scrolled
@@ -282,15 +298,26 @@ class Session:
     def press_button(self, key):
         """Clicks the panel's button whose label names key ("K \u2014 Sol" for K),
         where it stands once the last input's frame is shown."""
+        self._click_button("#commands", button_label(key) + " \u2014 ", False)
+
+    # The one button in a scope whose text is the text given (whole) or starts
+    # with it, scrolled into view: its box, or how many buttons matched.
+    _FIND_BUTTON = """
+const [scope, text, whole] = arguments;
+const b = [...document.querySelectorAll(scope + ' button')].filter((b) => {
+    const shown = b.textContent.trim();
+    return whole ? shown === text : shown.startsWith(text);
+});
+if (b.length !== 1) { return b.length; }
+b[0].scrollIntoView({block: 'nearest'});
+const r = b[0].getBoundingClientRect();
+return {x: r.x, y: r.y, width: r.width, height: r.height};
+"""
+
+    def _click_button(self, scope, text, whole):
         self.settle()
-        r = self.run("const b = [...document.querySelectorAll('#commands button')]"
-                     ".filter((b) => b.textContent.trim().startsWith(arguments[0]));"
-                     "if (b.length !== 1) { return b.length; }"
-                     "b[0].scrollIntoView({block: 'nearest'});"
-                     "const r = b[0].getBoundingClientRect();"
-                     "return {x: r.x, y: r.y, width: r.width, height: r.height};",
-                     button_label(key) + " \u2014 ")
-        assert isinstance(r, dict), f"{r} buttons labelled for {key!r}"
+        r = self.run(self._FIND_BUTTON, scope, text, whole)
+        assert isinstance(r, dict), f"{r} buttons in {scope} read {text!r}"
         self._click_at(r)
 
     def frame_point(self, fx, fy):
