@@ -18,6 +18,9 @@ export const MARKED_HOURS = [8, 9, 10, 11, 12, 13, 14, 15, 16];
 // A shadow shorter than this share of the stick (1 cm of a 1 m stick) has no
 // side: the Sun stands overhead.
 export const NO_SHADOW_SHARE = 0.01;
+// A Sun this little above the horizon (the sine of its height) is on it:
+// the arithmetic's remainder at sunrise would cast a shadow of light-years.
+const ON_HORIZON = 1e-12;
 
 function sin(angle) {
     return Math.sin(angle * RADIANS_PER_DEGREE);
@@ -51,7 +54,7 @@ function sunVector(latitude, sunLatitude, hourAngle) {
 // horizon, where there is no shadow's tip.
 export function shadowTip(latitude, sunLatitude, hourAngle, stick = 1) {
     const sun = sunVector(latitude, sunLatitude, hourAngle);
-    if (!(sun.up > 0)) {
+    if (!(sun.up > ON_HORIZON)) {
         return null;
     }
     // The shadow points away from the Sun, as long as the Sun is low.
