@@ -6,10 +6,16 @@ import {createProgram} from './program.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
 import {setUpSky} from './sky_panel.js';
+import {setUpShadow} from './shadow_panel.js';
 
 const program = createProgram(document.getElementById('frame'));
 setUpPage(program);
 const sky = setUpSky(program);
-setUpLesson(program, sky);
+const shadow = setUpShadow(program);
+setUpLesson(program, {
+    steps: (act) => Object.assign(sky.steps(act), shadow.steps(act)),
+    recordColumns: sky.recordColumns,
+});
 sky.follow();
+shadow.follow();
 program.start();
