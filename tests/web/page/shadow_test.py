@@ -370,3 +370,17 @@ class SheetTest(ShadowTestCase):
         s.run("window.dispatchEvent(new Event('afterprint'));")
         self.assertFalse(s.run("return document.documentElement.classList.contains("
                                "'sundial-print');"))
+
+
+class StepTest(ShadowTestCase):
+    def test_the_step_goes_to_the_next_quarter_point_with_both_motions(self):
+        s = self.session
+        stopped_model(s)
+        s.click("#frame")
+        s.key("g")
+        s.still_frame()
+        s.click("#lesson [data-step='shadow'] button.show")
+        state = self.state()
+        self.assertEqual(state["day"], "90")
+        self.assertEqual((state["precessionMotion"], state["orbitMotion"]), (1, 1))
+        self.assertFalse(s.run(GROUND_TEXTS)[3], "the equinox's straight line said")
