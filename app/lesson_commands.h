@@ -4,6 +4,8 @@
 // in the window so that their names can be set beside them. No toolkit calls.
 #pragma once
 
+#include <iterator>
+
 #include "simulation/simulation_state.h"
 
 namespace giraceu {
@@ -46,6 +48,23 @@ struct BodyLabels {
     BodyLabel moon;
     BodyLabel north;  // the north end of the axis, shown with the axis
 };
+
+// Every label of BodyLabels once, with its name in the page's JSON.
+struct BodyLabelField {
+    const char* name;
+    BodyLabel BodyLabels::*member;
+};
+
+inline constexpr BodyLabelField bodyLabelFields[] = {
+    {"sun", &BodyLabels::sun},
+    {"earth", &BodyLabels::earth},
+    {"moon", &BodyLabels::moon},
+    {"north", &BodyLabels::north},
+};
+
+// A label added to BodyLabels must be listed above too.
+static_assert(sizeof(BodyLabels) == std::size(bodyLabelFields) * sizeof(BodyLabel),
+              "list every label of BodyLabels in bodyLabelFields");
 
 // Where the frame of this state draws the bodies, through the window's own
 // perspective; coordinates that are not finite come out as 0, not shown.

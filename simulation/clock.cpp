@@ -22,7 +22,6 @@ constexpr std::int64_t halfDegreesPerMoonDegree = 59;
 static_assert(halfDegreesPerMoonDegree == lunarPeriod * halfDegreesPerDegree,
               "the lunar period is a whole number of half degrees");
 constexpr std::int64_t moonPeriod = degreesPerTurn * halfDegreesPerMoonDegree;  // half degrees
-constexpr std::int64_t daysPerOrbitTurn = degreesPerTurn / dailyOrbitStep;
 static_assert(daysPerOrbitTurn * dailyOrbitStep == degreesPerTurn,
               "the orb comes back to its start on a whole day");
 
@@ -59,8 +58,7 @@ void deriveAngles(SimulationState& state) {
         static_cast<float>(wrap(spin, spinPeriod)) / static_cast<float>(halfDegreesPerDegree);
     state.moonAngle = static_cast<float>(static_cast<double>(wrap(spin, moonPeriod)) /
                                          static_cast<double>(halfDegreesPerMoonDegree));
-    state.orbitAngle =
-        static_cast<float>(wrap(elapsedDays(state), daysPerOrbitTurn) * dailyOrbitStep);
+    state.orbitAngle = static_cast<float>(dayOfOrbitTurn(state) * dailyOrbitStep);
     state.precessionAngle = state.orbitAngle;
 }
 
@@ -82,6 +80,10 @@ bool advanceClock(SimulationState& state) {
 
 std::int64_t elapsedDays(const SimulationState& state) {
     return state.spinHalfDegrees / halfDegreesPerDay;
+}
+
+std::int64_t dayOfOrbitTurn(const SimulationState& state) {
+    return wrap(elapsedDays(state), daysPerOrbitTurn);
 }
 
 std::int64_t lastDay() { return mostHalfDegrees / halfDegreesPerDay; }

@@ -17,6 +17,13 @@ bool advanceClock(SimulationState& state);
 // status line counts and that the orb steps by.
 std::int64_t elapsedDays(const SimulationState& state);
 
+// Days in one turn of the orb, which steps once a day.
+constexpr std::int64_t daysPerOrbitTurn = degreesPerTurn / dailyOrbitStep;
+
+// Today's place in the orb's turn, in [0, daysPerOrbitTurn): the days since
+// the turn last passed its start, whatever motions are switched off.
+std::int64_t dayOfOrbitTurn(const SimulationState& state);
+
 // The last day whose start the clock's count can hold.
 std::int64_t lastDay();
 

@@ -34,17 +34,18 @@ Vector3 plus(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 // (bodies.cpp), and the marker stands a further markerLatitudeTurn from there.
 constexpr double northFromConeTurn = 270.0;  // degrees about X
 
-// Turns as the frame draws them, 0 for a motion that is off.
+// The orb's turn as the frame draws it, 0 while the motion is off.
 double orbitTurn(const SimulationState& s) { return s.orbitMotion != 0 ? s.orbitAngle : 0.0; }
-double counterTurn(const SimulationState& s) {
-    return s.precessionMotion != 0 ? s.precessionAngle : 0.0;
-}
 
 }  // namespace
 
+double drawnCounterTurn(const SimulationState& state) {
+    return state.precessionMotion != 0 ? state.precessionAngle : 0.0;
+}
+
 Landmarks landmarks(const SimulationState& state) {
     const double orbit = orbitTurn(state);
-    const double counter = counterTurn(state);
+    const double counter = drawnCounterTurn(state);
     // In the frame that the orb's turn carries and the counter-turn turns back.
     const auto fromEarth = [&](Vector3 offset) {
         const Vector3 local = plus({earthOrbitRadius, 0.0, 0.0}, turnAboutY(offset, -counter));
@@ -65,7 +66,7 @@ double hourAngle(const SimulationState& state) {
     const Vector3 earth = turnAboutY({earthOrbitRadius, 0.0, 0.0}, orbit);
     const Vector3 toSun{-earth.x, -earth.y, -earth.z};
     const Vector3 sun = turnAboutY(
-        turnAboutZ(turnAboutY(turnAboutY(toSun, -orbit), counterTurn(state)), -axialTilt),
+        turnAboutZ(turnAboutY(turnAboutY(toSun, -orbit), drawnCounterTurn(state)), -axialTilt),
         -state.spinAngle);
     const Vector3 marker =
         turnAboutX({0.0, 0.0, 1.0}, northFromConeTurn + static_cast<double>(markerLatitudeTurn));

@@ -24,6 +24,10 @@ struct Landmarks {
 
 Landmarks landmarks(const SimulationState& state);
 
+// The counter-turn as the frame draws it, in degrees: the precession's
+// angle, 0 while the third motion is off.
+double drawnCounterTurn(const SimulationState& state);
+
 // The Sun's hour angle at the Brazil marker's meridian, in degrees in
 // (-180, 180], from the frame's own turns (the orb's turn, the counter-turn as
 // drawn, the tilt and the spin): 0 when the Sun's direction from the Earth's

@@ -6,10 +6,9 @@
 #include <GL/freeglut.h>
 #include <emscripten.h>
 
-#include <cstdio>
-
 #include "app/callbacks.h"
 #include "app/lesson_commands.h"
+#include "web/json_object.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ char labelsText[labelsTextSize];
 void redisplay(int) { glutPostRedisplay(); }
 void redisplayNextPass(int) { glutTimerFunc(0, redisplay, 0); }
 
-void apply(const LessonEffect& effect) {
+void applyEffect(const LessonEffect& effect) {
     if (effect.armTimer) {
         giraceu::resumeClock();
     }
@@ -41,28 +40,29 @@ void apply(const LessonEffect& effect) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void giraceu_input_jump_to_day(int dayOfTurn) {
-    apply(giraceu::jumpToDay(simulation, dayOfTurn));
+    applyEffect(giraceu::jumpToDay(simulation, dayOfTurn));
 }
 
 // 0: the side view of the start; 1: the view from above. Others do nothing.
 EMSCRIPTEN_KEEPALIVE void giraceu_input_set_view(int view) {
-    apply(giraceu::setView(simulation, view));
+    applyEffect(giraceu::setView(simulation, view));
 }
 
-EMSCRIPTEN_KEEPALIVE void giraceu_input_show_model(void) { apply(giraceu::showModel(simulation)); }
+EMSCRIPTEN_KEEPALIVE void giraceu_input_show_model(void) {
+    applyEffect(giraceu::showModel(simulation));
+}
 
 // Where the Sun, the Earth, the Moon and the north end of the axis fall in
 // the window, as JSON valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* giraceu_labels_json(void) {
     const giraceu::BodyLabels at = giraceu::bodyLabels(simulation);
-    const int written =
-        std::snprintf(labelsText, sizeof labelsText,
-                      "{\"sun\":[%.3f,%.3f,%d],\"earth\":[%.3f,%.3f,%d],\"moon\":[%.3f,%.3f,%d],"
-                      "\"north\":[%.3f,%.3f,%d]}",
-                      at.sun.x, at.sun.y, at.sun.shown ? 1 : 0, at.earth.x, at.earth.y,
-                      at.earth.shown ? 1 : 0, at.moon.x, at.moon.y, at.moon.shown ? 1 : 0,
-                      at.north.x, at.north.y, at.north.shown ? 1 : 0);
-    return written < 0 || written >= labelsTextSize ? "null" : labelsText;
+    giraceu::JsonObject json(labelsText, labelsTextSize);
+    for (const giraceu::BodyLabelField& field : giraceu::bodyLabelFields) {
+        const giraceu::BodyLabel& label = at.*field.member;
+        // Window pixels to a thousandth, and whether the name is shown.
+        json.member(field.name, "[%.3f,%.3f,%d]", label.x, label.y, label.shown ? 1 : 0);
+    }
+    return json.close() ? labelsText : "null";
 }
 
 }  // extern "C"

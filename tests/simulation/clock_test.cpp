@@ -351,5 +351,22 @@ TEST(Clock, ElapsedDaysCountsCompletedTurns) {
     }
 }
 
+TEST(Clock, DayOfOrbitTurnIsTodaysPlaceInTheTurnAndTheOrbsDegree) {
+    const struct {
+        std::int64_t day;
+        std::int64_t dayOfTurn;
+    } cases[] = {{0, 0}, {1, 1}, {359, 359}, {360, 0}, {450, 90}, {lastDay(), lastDay() % 360}};
+    for (const auto& c : cases) {
+        SimulationState state;
+        startDay(state, c.day);
+        EXPECT_EQ(dayOfOrbitTurn(state), c.dayOfTurn) << c.day;
+        EXPECT_EQ(state.orbitAngle, static_cast<float>(c.dayOfTurn)) << c.day;
+        // The orb turns a degree a day, whatever its motion shows.
+        state.orbitMotion = 0;
+        EXPECT_EQ(dayOfOrbitTurn(state), c.dayOfTurn) << c.day;
+    }
+    EXPECT_EQ(daysPerOrbitTurn, 360);
+}
+
 }  // namespace
 }  // namespace giraceu

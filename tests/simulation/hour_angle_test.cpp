@@ -168,5 +168,19 @@ TEST(HourAngle, WithoutTheThirdMotionNoonComesAtTheSameSpinEveryDay) {
     }
 }
 
+TEST(DrawnCounterTurn, IsThePrecessionsAngleOnlyWhileTheThirdMotionIsOn) {
+    const struct {
+        std::int64_t day;
+        int precessionMotion;
+        double drawn;
+    } cases[] = {{0, 1, 0.0},     {90, 1, 90.0}, {450, 1, 90.0},
+                 {359, 1, 359.0}, {90, 0, 0.0},  {270, 0, 0.0}};
+    for (const auto& c : cases) {
+        SimulationState s = onDay(c.day, 0.0);
+        s.precessionMotion = c.precessionMotion;
+        EXPECT_EQ(drawnCounterTurn(s), c.drawn) << "day " << c.day;
+    }
+}
+
 }  // namespace
 }  // namespace giraceu

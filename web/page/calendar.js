@@ -4,7 +4,8 @@
 // equinoxes as Brazilian textbooks date them, so that each quarter point falls
 // on its own date although the real quarters differ in length.
 
-const DEGREES_PER_TURN = 360;
+import {DEGREES_PER_TURN, withinTurn} from './angles.js';
+
 const DEGREES_PER_QUARTER = 90;
 const CALENDAR_DAYS = 365; // a common year
 
@@ -35,11 +36,6 @@ const QUARTER_LENGTHS = QUARTER_STARTS.map((start, i) => {
     const next = QUARTER_STARTS[(i + 1) % QUARTER_STARTS.length];
     return (next - start + CALENDAR_DAYS) % CALENDAR_DAYS;
 });
-
-function withinTurn(angle) {
-    const reduced = angle % DEGREES_PER_TURN;
-    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
 
 function dateOfDayOfYear(dayOfYearIndex) {
     let month = 0;

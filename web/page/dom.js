@@ -15,10 +15,29 @@ export function setText(element, text) {
     }
 }
 
+// Says the text in a live region, even the same text again; '' says nothing.
+export function announce(region, text) {
+    if (text !== '') {
+        region.textContent = text;
+    }
+}
+
 // A readout: its text, and its value for machines in data-value.
 export function setReadout(element, text, value) {
     setText(element, text);
     setAttribute(element, 'data-value', String(value));
+}
+
+// A writer of the readouts by name (their data-readout), each looked up
+// once, the first time it is written.
+export function readoutWriter(root = document) {
+    const elements = new Map();
+    return (name, text, value) => {
+        if (!elements.has(name)) {
+            elements.set(name, root.querySelector('[data-readout="' + name + '"]'));
+        }
+        setReadout(elements.get(name), text, value);
+    };
 }
 
 // value: the attribute's text, or null for none.

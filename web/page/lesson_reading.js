@@ -4,9 +4,6 @@
 // readouts' values. The astronomy is seasons.js's; no DOM here.
 import * as S from './seasons.js';
 
-// Days of one turn of the orb in the model: a degree a day.
-const DAYS_PER_TURN = 360;
-const DAYS_PER_QUARTER = 90;
 // The counter-turn at each quarter point, from the June solstice on.
 const QUARTER_TURNS = [0, 90, 180, 270];
 
@@ -40,11 +37,11 @@ function citySeason(city, seasons) {
 // Everything the panel shows for one state of the program and a city. The
 // date is the calendar's for the model's day, whatever is switched off.
 export function reading(state, city) {
-    const p = S.counterTurn(state);
+    const p = state.counterTurn;
     const moving = Boolean(state.precessionMotion);
     const sun = S.declination(p, state.axialTilt);
     const seasons = S.seasons(p);
-    const date = S.dateOfDay(state.day, DAYS_PER_TURN);
+    const date = S.dateOfDay(state.dayOfTurn, state.daysPerTurn);
     return {
         day: state.day,
         moving: moving,
@@ -116,10 +113,21 @@ export function recordRow(r) {
         r.citySeason];
 }
 
+// The day of the orb's turn at a quarter point: 0 the June solstice, 1 the
+// September equinox, and so on.
+export function quarterDay(state, quarter) {
+    return (quarter * state.daysPerTurn) / QUARTER_TURNS.length;
+}
+
 // The day of the orb's turn at the next of the four quarter points.
-export function nextQuarter(day) {
-    const turn = BigInt(DAYS_PER_TURN);
-    const quarter = BigInt(DAYS_PER_QUARTER);
-    const dayOfTurn = BigInt(day) % turn;
-    return Number(((dayOfTurn / quarter + 1n) * quarter) % turn);
+export function nextQuarter(state) {
+    const next = Math.floor(state.dayOfTurn / quarterDay(state, 1)) + 1;
+    return quarterDay(state, next % QUARTER_TURNS.length);
+}
+
+// The day of the orb's turn at the other solstice: December's until it,
+// June's from it on.
+export function otherSolstice(state) {
+    const december = quarterDay(state, 2);
+    return state.dayOfTurn < december ? december : quarterDay(state, 0);
 }

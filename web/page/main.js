@@ -1,21 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's script, bundled into one classic script (assemble.py): the
-// program's owner, the page around the frame and the lesson, which subscribe
-// to it, and then the start.
+// program's owner, the class's choices, and the panels around the frame,
+// which read the program's state and the choices; then the start.
 import {createProgram} from './program.js';
+import {createChoices} from './choices.js';
+import {setUpChoiceLists} from './choices_view.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
 import {setUpSky} from './sky_panel.js';
-import {setUpShadow} from './shadow_panel.js';
+import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
+import {setUpDateControl, setUpShadow} from './shadow_panel.js';
+import {SHADOW_STEPS} from './shadow_reading.js';
 
 const program = createProgram(document.getElementById('frame'));
-setUpPage(program);
-const sky = setUpSky(program);
-const shadow = setUpShadow(program);
-setUpLesson(program, {
-    steps: (act) => Object.assign(sky.steps(act), shadow.steps(act)),
-    recordColumns: sky.recordColumns,
+const choices = createChoices();
+setUpChoiceLists(choices);
+const page = setUpPage(program);
+const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
+    {steps: SHADOW_STEPS, columns: []}]);
+const sky = setUpSky(choices, () => program.lastState);
+const shadow = setUpShadow(choices, () => program.lastState);
+setUpDateControl(program, choices);
+
+// The order in which the panels see each frame: the page's words, then the
+// lesson, which reads the layout to place the bodies' names, then the sky
+// and the shadow, whose writes thus never force a layout in the middle of a
+// frame.
+program.on('frame', (state) => {
+    page.show(state);
+    lesson.show(state);
+    sky.show(state);
+    shadow.show(state);
 });
-sky.follow();
-shadow.follow();
+// A change of the choices redraws, from the program's last state, what
+// depends on them, also once the model has ended.
+choices.onChange(() => {
+    const state = program.lastState;
+    if (state !== null) {
+        lesson.show(state);
+        sky.show(state);
+        shadow.show(state);
+    }
+});
 program.start();

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the frame: hands the program every key press, button
-// press, pointer motion and touch, in the program's own terms (a key's byte,
-// a position in frame pixels); scales the canvas, offers full screen, shows
-// what happens when the program ends or cannot start, and describes the
-// frame from the state the program reports with each frame it draws.
-import {setAttribute, setHidden, setText} from './dom.js';
-import {KEY_ENTER, KEY_SPACE, commandButton, isShortcut, keyByte} from './keys.js';
+// The page around the frame: hands the program every key press, pointer
+// motion and touch, in the program's own terms (a key's byte, a position in
+// frame pixels); scales the canvas, shows what happens when the program ends
+// or cannot start, and describes the frame from the state the program
+// reports with each frame it draws. The command buttons are commands.js's,
+// full screen is fullscreen.js's.
+import {announce, setHidden, setText} from './dom.js';
+import {KEY_ENTER, KEY_SPACE, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
+import {setUpCommands} from './commands.js';
+import {setUpFullscreen} from './fullscreen.js';
 
 const MESSAGES = {
     webgl2: 'Este navegador não consegue desenhar o modelo: o modelo precisa de WebGL 2, que ' +
@@ -18,9 +21,6 @@ const MESSAGES = {
 
 // The introduction leads on at any key but Esc; Enter has no other command.
 const KEY_LEAD_ON = KEY_ENTER;
-// An Esc that reaches the page this soon after the browser itself left full
-// screen was that same press.
-const ESCAPE_GRACE_MS = 300;
 
 function clamp(value, low, high) {
     return Math.min(Math.max(value, low), high);
@@ -33,28 +33,17 @@ export function setUpPage(program) {
     const endedByLoss = document.getElementById('ended-lost');
     const restartButton = document.getElementById('restart');
     const unavailableNote = document.getElementById('unavailable');
-    const commandButtons = Array.from(document.querySelectorAll('#commands button[data-command]'));
-    const pageElement = document.getElementById('page');
     const leadOnButton = document.getElementById('lead-on');
-    const fullscreenButton = document.getElementById('fullscreen');
-    const markerButton = document.querySelector('#commands button[data-command="marker"]');
-    const markerHint = document.getElementById('marker-hint');
     const frameDescription = document.getElementById('frame-description');
     const announcer = document.getElementById('announcer');
+    const commands = setUpCommands(program);
+    const fullscreen = setUpFullscreen();
 
     // The finger (or pen) that steers while it touches the canvas.
     let steeringPointer = null;
     // The last state described, so that only changes are announced; null
     // before the running program's first frame.
     let describedState = null;
-
-    // Each button shows its key and sends its byte; the keys are keys.js's.
-    for (const button of commandButtons) {
-        const shown = commandButton(button.dataset.command, button.textContent.trim());
-        button.textContent = shown.text;
-        button.setAttribute('aria-keyshortcuts', shown.shortcut);
-        button.dataset.key = String(shown.code);
-    }
 
     function canvas() {
         return program.canvas;
@@ -94,7 +83,7 @@ export function setUpPage(program) {
         if (event.defaultPrevented || isShortcut(event)) {
             return;
         }
-        if (event.key === 'Escape' && escapeLeavesExpanded(event)) {
+        if (event.key === 'Escape' && fullscreen.escapeLeavesExpanded(event)) {
             event.preventDefault();
             return;
         }
@@ -112,16 +101,6 @@ export function setUpPage(program) {
         }
         event.preventDefault();
         program.key(code);
-    }
-
-    function onCommandButton(event) {
-        // A press by mouse or touch hands the keyboard back to the model, so
-        // that Space or Enter next reach the program, not this button again.
-        // A press from the keyboard (detail 0) leaves the focus where it is.
-        if (event.detail > 0 && program.running) {
-            canvas().focus({preventScroll: true});
-        }
-        program.key(Number(event.currentTarget.dataset.key));
     }
 
     function onPointerMove(event) {
@@ -183,25 +162,14 @@ export function setUpPage(program) {
         target.addEventListener('contextmenu', (event) => event.preventDefault());
     }
 
-    function setCommandsEnabled(enabled) {
-        for (const button of commandButtons) {
-            button.disabled = !enabled;
-        }
-    }
-
     // The page's words about the frame, up to date with the frame drawn; a
     // change of page or of a toggle is announced, never the passing days.
     function describe(state) {
         setHidden(leadOnButton, state.page !== 'intro');
-        const markerUnseen = !state.showAxis;
-        setHidden(markerHint, !markerUnseen);
-        setAttribute(markerButton, 'aria-describedby', markerUnseen ? markerHint.id : null);
+        commands.show(state);
         setText(frameDescription, describeFrame(state));
         if (describedState !== null) {
-            const change = changesBetween(describedState, state);
-            if (change !== '') {
-                announcer.textContent = change;
-            }
+            announce(announcer, changesBetween(describedState, state));
         }
         describedState = state;
     }
@@ -209,20 +177,13 @@ export function setUpPage(program) {
     function stopDescribing() {
         describedState = null;
         leadOnButton.hidden = true;
-        markerHint.hidden = true;
-        markerButton.removeAttribute('aria-describedby');
+        commands.show(null);
         frameDescription.textContent = '';
-    }
-
-    function onReady() {
-        describedState = null;
-        setCommandsEnabled(true);
     }
 
     function onEnded({lost}) {
         stopDescribing();
         steeringPointer = null;
-        setCommandsEnabled(false);
         endedByEscape.hidden = lost;
         endedByLoss.hidden = !lost;
         endedNote.hidden = false;
@@ -233,12 +194,11 @@ export function setUpPage(program) {
         stopDescribing();
         document.getElementById('unavailable-text').textContent = MESSAGES[reason];
         unavailableNote.hidden = false;
-        fullscreenButton.disabled = true;
+        fullscreen.disable();
         // Hidden from screen readers, so out of the Tab order too.
         const frame = canvas();
         frame.setAttribute('aria-hidden', 'true');
         frame.tabIndex = -1;
-        setCommandsEnabled(false);
     }
 
     function onFreshCanvas(fresh) {
@@ -252,124 +212,18 @@ export function setUpPage(program) {
         program.key(KEY_LEAD_ON);
     }
 
-    // Full screen: the page (frame and commands) fills the screen, turned to
-    // landscape where the browser allows. Where the page cannot have the
-    // screen, it fills the browser's window instead. Either way Esc, or the
-    // button again, gives the page back; that Esc does not reach the program.
-
-    // Whether the page fills the window without the Fullscreen API.
-    let fillingWindow = false;
-    // When the browser last left full screen by itself, in event time.
-    let leftFullscreenAt = -Infinity;
-
-    function fullscreenElement() {
-        return document.fullscreenElement || document.webkitFullscreenElement || null;
-    }
-
-    function canGoFullscreen() {
-        const enabled = document.fullscreenEnabled || document.webkitFullscreenEnabled;
-        return Boolean(enabled) && (typeof pageElement.requestFullscreen === 'function' ||
-                                    typeof pageElement.webkitRequestFullscreen === 'function');
-    }
-
-    function isExpanded() {
-        return fillingWindow || fullscreenElement() === pageElement;
-    }
-
-    function showExpanded(expanded) {
-        pageElement.classList.toggle('expanded', expanded);
-        document.documentElement.classList.toggle('expanded-page', expanded);
-        fullscreenButton.textContent = expanded ? 'Sair da tela cheia' : 'Tela cheia';
-    }
-
-    function lockLandscape() {
-        const orientation = screen.orientation;
-        if (orientation && typeof orientation.lock === 'function') {
-            // Most browsers refuse outside a phone or tablet; the page then
-            // keeps the screen as it is.
-            orientation.lock('landscape').catch(() => {});
-        }
-    }
-
-    function fillWindow() {
-        fillingWindow = true;
-        showExpanded(true);
-    }
-
-    // A browser that refuses the screen (in a frame, by a setting) still
-    // leaves the window to fill.
-    function enterExpanded() {
-        if (!canGoFullscreen()) {
-            fillWindow();
-            return;
-        }
-        const request = pageElement.requestFullscreen ? pageElement.requestFullscreen()
-            : pageElement.webkitRequestFullscreen();
-        if (request && typeof request.then === 'function') {
-            request.then(lockLandscape, fillWindow);
-        }
-    }
-
-    function leaveExpanded() {
-        if (fillingWindow) {
-            fillingWindow = false;
-            showExpanded(false);
-            return;
-        }
-        if (fullscreenElement() === null) {
-            return;
-        }
-        const exit = document.exitFullscreen ? document.exitFullscreen()
-            : document.webkitExitFullscreen();
-        if (exit && typeof exit.catch === 'function') {
-            exit.catch(() => {});
-        }
-    }
-
-    function onFullscreenButton() {
-        if (isExpanded()) {
-            leaveExpanded();
-        } else {
-            enterExpanded();
-        }
-    }
-
-    function onFullscreenChange(event) {
-        const expanded = fullscreenElement() === pageElement;
-        if (!expanded && pageElement.classList.contains('expanded')) {
-            leftFullscreenAt = event.timeStamp;
-        }
-        showExpanded(expanded);
-    }
-
-    // Esc first gives the page back; only an Esc on the page as it normally
-    // stands reaches the program.
-    function escapeLeavesExpanded(event) {
-        if (isExpanded()) {
-            leaveExpanded();
-            return true;
-        }
-        return event.timeStamp - leftFullscreenAt < ESCAPE_GRACE_MS;
-    }
-
-    program.on('ready', onReady);
-    program.on('frame', describe);
+    program.on('ready', () => { describedState = null; });
     program.on('ended', onEnded);
     program.on('unavailable', onUnavailable);
     program.on('canvas', onFreshCanvas);
 
     document.addEventListener('keydown', onKeyDown);
-    for (const button of commandButtons) {
-        button.addEventListener('click', onCommandButton);
-    }
     restartButton.addEventListener('click', () => program.restart());
     leadOnButton.addEventListener('click', onLeadOn);
-    fullscreenButton.addEventListener('click', onFullscreenButton);
-    document.addEventListener('fullscreenchange', onFullscreenChange);
-    document.addEventListener('webkitfullscreenchange', onFullscreenChange);
     window.addEventListener('blur', onWindowBlur);
     attachCanvas(canvas());
-    setCommandsEnabled(false);
     const frame = canvas();
     document.documentElement.style.setProperty('--aspect', frame.width + ' / ' + frame.height);
+
+    return {show: describe};
 }

@@ -3,7 +3,8 @@
 // starts it again on a fresh canvas once it ended, ends it when the browser
 // takes its WebGL context away, and tells of a start that cannot be. Every
 // call into the program goes through here, guarded, and the program's state
-// is read once per frame it draws. The rest of the page subscribes:
+// is read once per frame it draws, and kept once, here, also after the
+// program ended. The rest of the page subscribes:
 //   ready           the program runs and takes input
 //   frame (state)   it drew a frame; state is its exported state, as parsed
 //   ended ({lost})  it ended (Esc), or lost its context (lost: true)
@@ -36,8 +37,9 @@ export function createProgram(firstCanvas) {
     let contextLost = false;
     // Whether the program could not start on this canvas.
     let startFailed = false;
-    // The state as last read, and whether a call into the program since may
-    // have changed it.
+    // The state as last read (kept once the program ended: what the page
+    // last showed), and whether a call into the program since may have
+    // changed it.
     let lastState = null;
     let stale = true;
 
@@ -119,7 +121,6 @@ export function createProgram(firstCanvas) {
 
     function onExit() {
         program = null;
-        lastState = null;
         ended = true;
         emit('ended', {lost: contextLost});
     }
@@ -185,6 +186,7 @@ export function createProgram(firstCanvas) {
         canvas = fresh;
         ended = false;
         contextLost = false;
+        lastState = null;
         emit('canvas', fresh);
         start();
     }
@@ -195,6 +197,14 @@ export function createProgram(firstCanvas) {
         on(name, listener) {
             listeners[name].push(listener);
         },
+        // listener(running): false at once, then true when the program is
+        // ready and false when it ends or cannot start.
+        onRunning(listener) {
+            listeners.ready.push(() => listener(true));
+            listeners.ended.push(() => listener(false));
+            listeners.unavailable.push(() => listener(false));
+            listener(false);
+        },
         start: start,
         restart: restart,
         get canvas() {
@@ -204,9 +214,17 @@ export function createProgram(firstCanvas) {
             return program !== null;
         },
         // The state now: the last one read, unless a call into the program
-        // since may have changed it.
+        // since may have changed it; null while no program runs.
         state() {
+            if (program === null) {
+                return null;
+            }
             return stale ? readState() : lastState;
+        },
+        // The state last read, also once the program ended; null before the
+        // first and from a restart on, until the new program's first frame.
+        get lastState() {
+            return lastState;
         },
         key(code) {
             call(PLATFORM.key, code);

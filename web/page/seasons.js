@@ -3,20 +3,18 @@
 // the program reports, and their Portuguese wording. Angles in degrees,
 // latitudes north positive, durations in minutes.
 
+import {DEGREES_PER_TURN, TENTHS_PER_DEGREE, cos, degrees, roundedTenths, sin, tan, tenths,
+    withinTurn} from './angles.js';
 import {dateOfTurn} from './calendar.js';
 
 export {dateOfDay, formatDate, dateValue} from './calendar.js';
 
-const RADIANS_PER_DEGREE = Math.PI / 180;
-const DEGREES_PER_TURN = 360;
 const DEGREES_PER_QUARTER = 90;
 // The Sun turns 15 degrees of hour angle in an hour.
 const DEGREES_PER_HOUR = 15;
 // Today's Earth's obliquity, degrees: the real tropics. The model's own tilt
 // (23.7 degrees) is the program's and is passed in.
 export const EARTH_OBLIQUITY = 23.44;
-// Shown angles are rounded to tenths of a degree.
-const TENTHS_PER_DEGREE = 10;
 const OVERHEAD_TENTHS = 90 * TENTHS_PER_DEGREE;
 
 // From each quarter point to the next, starting at the June solstice.
@@ -40,38 +38,13 @@ export const CITIES = [
 ].map(([name, latitude]) => ({name: name, latitude: latitude}));
 export const DEFAULT_CITY = 'Brasília';
 
-function sin(degrees) {
-    return Math.sin(degrees * RADIANS_PER_DEGREE);
-}
-
-function cos(degrees) {
-    return Math.cos(degrees * RADIANS_PER_DEGREE);
-}
-
-function tan(degrees) {
-    return Math.tan(degrees * RADIANS_PER_DEGREE);
-}
-
-function degrees(radians) {
-    return radians / RADIANS_PER_DEGREE;
-}
-
-function withinTurn(angle) {
-    const reduced = angle % DEGREES_PER_TURN;
-    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
-
-// The counter-turn as the frame draws it: none while the third motion is off.
-export function counterTurn(state) {
-    return state.precessionMotion ? state.precessionAngle : 0;
-}
-
-// The frame carries the Earth to Ry(orbit) (100, 0, 0) and turns its axis
-// by Ry(orbit) Ry(-P) Rz(tilt), so the axis points along
-// Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies along
-// -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn drops
-// out: sin(declination) = axis . Sun = sin tilt cos P, whether or not the
-// orb turns.
+// The Sun's latitude at the counter-turn P as the frame draws it (the
+// program's counterTurn). The frame carries the Earth to Ry(orbit)
+// (100, 0, 0) and turns its axis by Ry(orbit) Ry(-P) Rz(tilt), so the axis
+// points along Ry(orbit) Ry(-P) (-sin tilt, cos tilt, 0), and the Sun lies
+// along -Ry(orbit) (1, 0, 0). Turns keep dot products, so the orb's turn
+// drops out: sin(declination) = axis . Sun = sin tilt cos P, whether or not
+// the orb turns.
 // A Sun's latitude that is shown as 0,0 is 0, so that the arithmetic's
 // remainder at an equinox (cos 90 degrees is not 0 in floating point) gives
 // no polar day or night at the poles.
@@ -103,11 +76,6 @@ export function dateOf(counterTurnAngle) {
 
 export function noonHeight(latitude, sunLatitude) {
     return 90 - Math.abs(latitude - sunLatitude);
-}
-
-// The angle's size in the shown tenths of a degree, halves up.
-function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
 }
 
 // Where the noon Sun stands seen from the latitude: 'norte', 'sul', 'a pino'
@@ -167,10 +135,6 @@ export function overheadOnlyInModelNote(latitude, tilt) {
     return 'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
         String(EARTH_OBLIQUITY).replace('.', ',') + '°. No modelo, com o eixo inclinado ' +
         formatAngle(tilt) + ', o Sol fica a pino também aqui.';
-}
-
-function tenths(value) {
-    return (roundedTenths(value) / TENTHS_PER_DEGREE).toFixed(1).replace('.', ',');
 }
 
 // "23,7° N", "0,0°", "23,7° S".

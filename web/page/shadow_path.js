@@ -8,10 +8,9 @@
 // 0 at local noon; azimuths from north through east. No refraction: the Sun
 // is a point.
 
+import {DEGREES_PER_TURN, cos, degrees, sin, withinTurn} from './angles.js';
 import {formatDirection} from './sky.js';
 
-const RADIANS_PER_DEGREE = Math.PI / 180;
-const DEGREES_PER_TURN = 360;
 const DEGREES_PER_HOUR = 15;
 // The solar hours marked on the path.
 export const MARKED_HOURS = [8, 9, 10, 11, 12, 13, 14, 15, 16];
@@ -21,23 +20,6 @@ export const NO_SHADOW_SHARE = 0.01;
 // A Sun this little above the horizon (the sine of its height) is on it:
 // the arithmetic's remainder at sunrise would cast a shadow of light-years.
 const ON_HORIZON = 1e-12;
-
-function sin(angle) {
-    return Math.sin(angle * RADIANS_PER_DEGREE);
-}
-
-function cos(angle) {
-    return Math.cos(angle * RADIANS_PER_DEGREE);
-}
-
-function degrees(radians) {
-    return radians / RADIANS_PER_DEGREE;
-}
-
-function withinTurn(angle) {
-    const reduced = angle % DEGREES_PER_TURN;
-    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
 
 // The Sun's direction as a unit vector {east, north, up}.
 function sunVector(latitude, sunLatitude, hourAngle) {

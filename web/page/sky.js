@@ -6,17 +6,16 @@
 // positive to the west and 0 at local noon; azimuths run from north (0)
 // through east (90). No refraction, no Sun's disc: the Sun is a point.
 
+import {DEGREES_PER_TURN, TENTHS_PER_DEGREE, cos, degrees, roundedTenths, sin, tenths,
+    withinTurn} from './angles.js';
 import {dateOfTurn, formatDate, dateValue} from './calendar.js';
 import {formatAngle, formatNoonSide, halfDay, noonHeight, noonSide} from './seasons.js';
 
-const RADIANS_PER_DEGREE = Math.PI / 180;
-const DEGREES_PER_TURN = 360;
 const DEGREES_PER_HOUR = 15;
 const MINUTES_PER_HOUR = 60;
 const MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 const STICK_CENTIMETRES = 100; // the vertical stick whose shadow is measured
-const TENTHS_PER_DEGREE = 10;
 // Below this size the Sun's horizontal direction is lost in the arithmetic
 // (the Sun overhead).
 const NO_DIRECTION = 1e-12;
@@ -28,31 +27,6 @@ export const NEVER_RISES = 'o Sol não nasce';
 const CARDINAL_WORDS = ['norte', 'leste', 'sul', 'oeste'];
 const TOWARD_WORDS = ['ao norte', 'a leste', 'ao sul', 'a oeste'];
 const INTERCARDINAL_WORDS = ['nordeste', 'sudeste', 'sudoeste', 'noroeste'];
-
-function sin(angle) {
-    return Math.sin(angle * RADIANS_PER_DEGREE);
-}
-
-function cos(angle) {
-    return Math.cos(angle * RADIANS_PER_DEGREE);
-}
-
-function degrees(radians) {
-    return radians / RADIANS_PER_DEGREE;
-}
-
-function withinTurn(angle) {
-    const reduced = angle % DEGREES_PER_TURN;
-    return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
-}
-
-function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
-}
-
-function tenths(angle) {
-    return (roundedTenths(angle) / TENTHS_PER_DEGREE).toFixed(1).replace('.', ',');
-}
 
 function atPole(latitude) {
     return Math.abs(latitude) === 90;

@@ -4,6 +4,7 @@
 // No DOM here. Altitudes and azimuths in degrees (azimuth from the north
 // through the east), lengths in metres.
 
+import {DEGREES_PER_TURN, cos, sin} from './angles.js';
 import {CARDINALS, planPoint as projected} from './sky.js';
 
 // The sky is sky.js's plan of the ground around the city, north up and east
@@ -13,20 +14,11 @@ export const SKY = {cx: 120, cy: 120, radius: 96};
 const LETTER_GAP = 12;
 export const ALTITUDE_MARKS = [30, 60];
 const RIGHT_ANGLE = 90;
-const RADIANS_PER_DEGREE = Math.PI / 180;
 
 // The stick seen from the east, looking west: north on the right, south on
 // the left. A metre of stick or shadow is METRE units; a shadow longer than
 // the ground drawn is cut at its end.
 export const STICK = {width: 240, height: 90, foot: 120, ground: 70, metre: 50, reach: 112};
-
-function sin(degrees) {
-    return Math.sin(degrees * RADIANS_PER_DEGREE);
-}
-
-function cos(degrees) {
-    return Math.cos(degrees * RADIANS_PER_DEGREE);
-}
 
 // One decimal, the precision of the drawing; never "-0".
 export function unit(value) {
@@ -124,7 +116,7 @@ export function sunTransform(altitude, azimuth, geometry = SKY) {
 // Linear between two samples, the azimuth the short way round.
 function between(a, b, t) {
     let turn = b.azimuth - a.azimuth;
-    turn -= 360 * Math.round(turn / 360);
+    turn -= DEGREES_PER_TURN * Math.round(turn / DEGREES_PER_TURN);
     return {altitude: a.altitude + (b.altitude - a.altitude) * t, azimuth: a.azimuth + turn * t};
 }
 

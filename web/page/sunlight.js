@@ -4,18 +4,10 @@
 // north positive). The higher the Sun, the less ground the same light covers;
 // the longer the day, the more hours it falls.
 
+import {RADIANS_PER_DEGREE, cos, sin} from './angles.js';
 import {halfDay, noonHeight} from './seasons.js';
 
-const RADIANS_PER_DEGREE = Math.PI / 180;
 const PERCENT = 100;
-
-function sin(angle) {
-    return Math.sin(angle * RADIANS_PER_DEGREE);
-}
-
-function cos(angle) {
-    return Math.cos(angle * RADIANS_PER_DEGREE);
-}
 
 // The light on a square metre of level ground at noon, as a fraction of the
 // overhead Sun's: the sine of the noon height, 0 with the Sun below the horizon.

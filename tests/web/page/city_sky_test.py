@@ -442,3 +442,27 @@ class SkyRecordAndStepsTest(SkyTestCase):
                          "Porto Alegre")
         show_step(s, "heat")
         self.assertEqual(self.state()["day"], "360")
+
+
+class EndedModelTest(SkyTestCase):
+    def test_once_the_model_has_ended_a_new_city_keeps_both_panels_in_step(self):
+        s = self.session
+        stopped_model(s)
+        self.jump(180)
+        s.key("\x1b")
+        s.wait_ended()
+        # The class picks the next city from R in the list, from the keyboard.
+        s.run("document.getElementById('city').focus();")
+        s.key("r")
+        s.browser.wait_for("document.getElementById('city').value === 'Recife'")
+        panel = self.panel()
+        texts = s.run("return ['sky-title', 'stopped-city', 'quarter-city']"
+                      ".map((id) => document.getElementById(id).textContent);")
+        self.assertEqual(texts, ["O céu da cidade: Recife, ≈ 21 de dezembro", "Recife", "Recife"])
+        # Recife's noon on the December solstice in both panels: the seasons'
+        # height, and the sky's light on the ground, its sine.
+        height = float(panel["noon-height"]["value"])
+        self.assertAlmostEqual(height, 90 - abs(-8.05 + 23.7), delta=0.01)
+        self.assertAlmostEqual(float(panel["noon-light"]["value"]),
+                               100 * math.sin(math.radians(height)), places=6)
+        self.assertEqual(panel["day-length"]["text"], "12 h 28 min")

@@ -4,15 +4,20 @@
 // the next quarter point's day.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {nextQuarter, quarterRows, reading, readouts, recordRow, seasonNews}
+import {nextQuarter, otherSolstice, quarterRows, reading, readouts, recordRow, seasonNews}
     from '../../../web/page/lesson_reading.js';
 
 const BRASILIA = {name: 'Brasília', latitude: -15.78};
 const SAO_PAULO = {name: 'São Paulo', latitude: -23.55};
 const TILT = 23.7;
+const DAYS_PER_TURN = 360;
 
+// A state as the program writes it: the counter-turn as drawn, the day
+// within the orb's turn and the turn's length are its own.
 function state(day, precessionAngle, precessionMotion = 1) {
-    return {day: String(day), precessionAngle, precessionMotion, axialTilt: TILT};
+    return {day: String(day), precessionAngle, precessionMotion, axialTilt: TILT,
+        counterTurn: precessionMotion ? precessionAngle : 0,
+        dayOfTurn: Number(BigInt(day) % BigInt(DAYS_PER_TURN)), daysPerTurn: DAYS_PER_TURN};
 }
 
 test('the readouts, their values, and the notes', () => {
@@ -80,8 +85,18 @@ test('a row of the table and the answer key', () => {
 });
 
 test('the next quarter point is always ahead', () => {
-    for (const [day, next] of [['0', 90], ['89', 90], ['90', 180], ['359', 0], ['360', 90],
-        ['18446744073709551615', 90]]) {
-        assert.equal(nextQuarter(day), next, day);
+    // [day, the next quarter point's day of the turn, the other solstice's]
+    for (const [day, next, other] of [['0', 90, 180], ['89', 90, 180], ['90', 180, 180],
+        ['179', 180, 180], ['180', 270, 0], ['359', 0, 0], ['360', 90, 180],
+        ['18446744073709551615', 90, 180]]) {
+        assert.equal(nextQuarter(state(day, 0)), next, day);
+        assert.equal(otherSolstice(state(day, 0)), other, day);
     }
+});
+
+test('without the counter-turn the Sun stays at the June solstice', () => {
+    // The program draws no counter-turn while the third motion is off,
+    // whatever the precession's own angle.
+    const r = reading(state(180, 180, 0), BRASILIA);
+    assert.deepEqual([r.sunText, r.south, r.date], ['23,7° N', 'inverno', '≈ 21 de dezembro']);
 });

@@ -69,12 +69,6 @@ test('the table', async (t) => {
     }
 });
 
-test('without the counter-turn the Sun stays at the June solstice', () => {
-    const p = S.counterTurn({precessionMotion: 0, precessionAngle: 180});
-    assert.deepEqual([p, S.formatLatitude(S.declination(p, TILT)), S.seasons(p).south],
-        [0, '23,7° N', 'inverno']);
-});
-
 test('the noon side is "a pino" exactly when the shown height is 90,0°', () => {
     // [latitude, Sun's latitude]: differences of about 0.05 degree either way.
     const cases = [[23.75, 23.7], [0.05, 0], [-20.05, -20.1], [-15.78, -15.73], [10.06, 10],

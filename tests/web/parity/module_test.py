@@ -129,6 +129,22 @@ class ModuleTest(EngineTestCase):
                 self.assertLessEqual(angle, 180)
                 self.assertAlmostEqual((angle - hour_angle + 180) % 360 - 180, 0, places=9)
 
+    def test_the_state_reports_the_counter_turn_as_drawn_and_the_day_within_the_turn(self):
+        self.start()
+        read = "const M = window.giraceu; M._giraceu_jump_to_day(arguments[0]);" \
+               "const s = M.giraceuState();" \
+               "return [s.day, s.dayOfTurn, s.daysPerTurn, s.counterTurn, s.precessionAngle];"
+        # [day of the turn jumped to, day, its place in the turn, the counter-turn as drawn]
+        for day_of_turn, day, within, drawn in ((90, "90", 90, 90), (0, "360", 0, 0),
+                                                (359, "719", 359, 359)):
+            with self.subTest(day=day):
+                self.assertEqual(self.browser.run(read, day_of_turn),
+                                 [day, within, 360, drawn, drawn])
+        # With the third motion off (G) the frame draws no counter-turn; the
+        # day and the precession's own angle go on.
+        self.key(ord("g"))
+        self.assertEqual(self.browser.run(read, 180), ["900", 180, 360, 0, 180])
+
     def test_a_reshape_sizes_the_drawing_buffer(self):
         self.start()
         self.assertEqual(self.browser.run(

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sky's reading of a state (web/page/sky_reading.js): the day's readouts
+// and texts for the city and the place compared, the Sun now, and the
+// column it offers the table of records.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {COMPARED_COLUMN, momentReadouts, skyDay, sunNow} from '../../../web/page/sky_reading.js';
+import {createChoices} from '../../../web/page/choices.js';
+
+const BRASILIA = {name: 'Brasília', latitude: -15.78};
+const MANAUS = {name: 'Manaus', latitude: -3.10};
+const PORTO_ALEGRE = {name: 'Porto Alegre', latitude: -30.03};
+
+// A state as the program writes it, on a day of the orb's turn.
+function state(dayOfTurn, {counterTurn = dayOfTurn, hourAngle = 0} = {}) {
+    return {day: String(dayOfTurn + 360), dayOfTurn: dayOfTurn, daysPerTurn: 360,
+        counterTurn: counterTurn, axialTilt: 23.7, hourAngle: hourAngle};
+}
+
+function texts(readouts) {
+    return Object.fromEntries(Object.entries(readouts).map(([name, [text]]) => [name, text]));
+}
+
+test('the day for the city and the place compared', () => {
+    // [state, city, compared, some readouts' texts, the title]
+    const cases = [
+        [state(0), BRASILIA, null, {'sunrise-direction': '24,7° ao norte do leste',
+            'shadow-length': '82 cm', 'shadow-side': 'para o sul', 'noon-light': '77 %',
+            'second-place': '—', 'zenith-days': '≈ 4 de novembro e ≈ 6 de fevereiro'},
+        'O céu da cidade: Brasília, ≈ 21 de junho'],
+        [state(180), BRASILIA, MANAUS, {'sunrise-direction': '24,7° ao sul do leste',
+            'shadow-side': 'para o norte', 'second-place': 'Manaus (3,1° S)',
+            'second-noon-light': '94 %', 'second-day-energy': '95 %'},
+        'O céu da cidade: Brasília, ≈ 21 de dezembro'],
+        // The third motion off: the program draws no counter-turn, the Sun stays at June's.
+        [state(180, {counterTurn: 0}), PORTO_ALEGRE, {name: '15,8° S', latitude: -15.78},
+            {'sunrise-direction': '27,7° ao norte do leste', 'zenith-days': 'nunca',
+                'second-place': '15,8° S', 'second-noon-light': '77 %'},
+            'O céu da cidade: Porto Alegre, ≈ 21 de dezembro'],
+    ];
+    for (const [current, city, compared, expected, title] of cases) {
+        const r = skyDay(current, city, compared);
+        const shown = texts(r.readouts);
+        for (const [name, text] of Object.entries(expected)) {
+            assert.equal(shown[name], text, `${city.name}, day ${current.dayOfTurn}: ${name}`);
+        }
+        assert.equal(r.title, title);
+        assert.equal(r.compared.shown, compared !== null);
+        assert.equal(r.comparedPath === null, compared === null);
+        assert.equal(r.description.includes(' Tracejado, o caminho do Sol em '), compared !== null);
+    }
+    // The key changes with the place compared, not with the moment.
+    assert.notEqual(skyDay(state(0), BRASILIA, null).key, skyDay(state(0), BRASILIA, MANAUS).key);
+    assert.equal(skyDay(state(0), BRASILIA, null).key,
+        skyDay(state(0, {hourAngle: 45}), BRASILIA, null).key);
+    assert.equal(skyDay(state(0), BRASILIA, null).stick.words(true),
+        'Ao meio-dia, em Brasília, a vara de 1 m tem sombra de 82 cm, para o sul (desenhada só '
+        + 'até a borda); no solstício de dezembro, 14 cm, para o norte.');
+});
+
+test('the Sun now and the column of the place compared', () => {
+    const evening = state(180, {hourAngle: 90});
+    assert.deepEqual(texts(momentReadouts(evening, sunNow(evening, BRASILIA))),
+        {'hour': '18 h 00', 'sun-altitude': '6,3°',
+            'sun-direction': 'azimute 247,1° (22,9° ao sul do oeste)'});
+    assert.equal(sunNow(state(0, {hourAngle: NaN}), BRASILIA), null);
+    const choices = createChoices();
+    assert.equal(COMPARED_COLUMN.cell(choices), '—');
+    choices.chooseCompared('Natal');
+    assert.equal(COMPARED_COLUMN.cell(choices), 'Natal');
+});
