@@ -266,6 +266,11 @@ class EngineBrowser:
     def touch_enabled(self, enabled):
         """Lets the page see a touch screen; only Chromium needs telling."""
 
+    def print_pdf(self):
+        """The page printed with its print styles and its own page size, as PDF
+        bytes; None where the engine's driver cannot print."""
+        return None
+
     def quit(self):
         raise NotImplementedError
 
@@ -391,6 +396,11 @@ class ChromiumBrowser(SeleniumBrowser):
     def cdp(self, command, params=None):
         """Sends a DevTools protocol command: Chromium only."""
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    def print_pdf(self):
+        printed = self.cdp("Page.printToPDF", {"preferCSSPageSize": True,
+                                               "printBackground": True})
+        return base64.b64decode(printed["data"])
 
     def console(self):
         """The console messages since the last call; after a lost context,
@@ -520,6 +530,22 @@ class WebKitBrowser(SeleniumBrowser):
             self.quit()
             raise
 
+
+    def print_pdf(self):
+        # WebDriver's own print takes the page's size and margins as asked:
+        # A4 with the 10 mm margins the page's print style asks for.
+        from selenium.common.exceptions import WebDriverException
+        from selenium.webdriver.common.print_page_options import PrintOptions
+
+        options = PrintOptions()
+        options.page_width, options.page_height = 21.0, 29.7
+        options.margin_top = options.margin_bottom = options.margin_left = 1.0
+        options.margin_right = 1.0
+        options.background = True
+        try:
+            return base64.b64decode(self.driver.print_page(options))
+        except WebDriverException:
+            return None
     def console(self):
         return self.run("const c = window.giraceuConsole || []; return c.splice(0, c.length);")
 
@@ -692,6 +718,9 @@ class FirefoxBrowser(EngineBrowser):
 
     def open(self, path):
         self._call("goto", {"url": "file://" + os.path.abspath(path)})
+
+    def print_pdf(self):
+        return base64.b64decode(self._call("pdf"))
 
     def run(self, script, *args):
         return self._call("run", {"body": script, "args": list(args)})

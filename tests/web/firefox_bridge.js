@@ -92,6 +92,11 @@ const operations = {
             await page.touchscreen.touchEnd();
         }
     },
+    // The page printed with its print styles and its own page size, as base64.
+    async pdf() {
+        const data = await page.pdf({preferCSSPageSize: true, printBackground: true});
+        return Buffer.from(data).toString('base64');
+    },
     async screenshot() {
         return page.screenshot({encoding: 'base64', type: 'png'});
     },

@@ -8,9 +8,10 @@
 import {markup} from './sky_view.js';
 import {hourLabel, hourMarks, shadowTip} from './shadow_path.js';
 
-// The printable area of an A4 page with 10 mm margins, and, inside it, the
+// The printable area of an A4 page with 10 mm margins (less 7 mm that some
+// engines keep for themselves), and, inside it, the
 // box the shadows are drawn in (the rest holds the texts and the ruler).
-export const SHEET = {width: 190, height: 277};
+export const SHEET = {width: 190, height: 270};
 export const BOX = {left: 0, top: 38, width: 190, height: 206};
 export const GNOMON_MM = 50;
 export const RULER_MM = 100;
@@ -177,7 +178,7 @@ export function sheetMarkup(day, box = BOX) {
     parts.push(el('circle', {class: 'sheet-gnomon', cx: mm(foot.x), cy: mm(foot.y), r: '2.5'}));
     parts.push(el('circle', {class: 'sheet-gnomon-centre', cx: mm(foot.x), cy: mm(foot.y),
         r: '0.6'}));
-    text(foot.x + 4, foot.y + 1.5, 'lápis aqui', 'sheet-note');
+    text(foot.x - 4, foot.y + 6, 'lápis aqui', 'sheet-note', {'text-anchor': 'end'});
     // The ruler, 10 cm with its millimetres, to check the print's scale.
     const rulerY = box.top + box.height + 12;
     parts.push(el('line', {class: 'sheet-ruler', 'data-part': 'ruler', x1: '0.00',

@@ -8,12 +8,14 @@ name and description; the sundial sheet printed to PDF at true scale."""
 import math
 import os
 import re
+import shutil
 import subprocess
 import tempfile
+import unicodedata
 
 from .city_sky_test import CHOOSE_CITY, KEEP_RECENT, MODERATE_SPEED, sun_latitude
 from .lesson_test import PRESS_KEYS, LessonTestCase, stopped_model
-from .support import CTRL, chromium_only
+from .support import CTRL
 
 DAYS_PER_TURN = 360
 BRASILIA = -15.78
@@ -330,7 +332,6 @@ def longest_dark_runs(rows):
 
 
 class SheetTest(ShadowTestCase):
-    @chromium_only("the page is printed to PDF through DevTools")
     def test_the_sundial_sheet_prints_alone_on_a4_at_true_scale(self):
         s = self.session
         stopped_model(s)
@@ -338,19 +339,24 @@ class SheetTest(ShadowTestCase):
         s.run("window.printed = 0; window.print = () => { window.printed += 1; };")
         s.click("#print-sundial")
         self.assertEqual(s.run("return window.printed;"), 1)
-        pdf = s.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True,
-                                                "printBackground": True})
+        pdf = s.browser.print_pdf()
+        if pdf is None:
+            self.skipTest(f"{s.engine}'s driver does not print")
         work = tempfile.mkdtemp(prefix="giraceu-sheet-")
+        self.addCleanup(shutil.rmtree, work, ignore_errors=True)
         path = os.path.join(work, "sheet.pdf")
-        import base64
         with open(path, "wb") as f:
-            f.write(base64.b64decode(pdf["data"]))
+            f.write(pdf)
         info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
         self.assertRegex(info, r"Pages:\s+1\n")
         size = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
-        self.assertEqual((round(float(size.group(1))), round(float(size.group(2)))), A4_POINTS)
-        text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True,
-                              text=True, check=True).stdout
+        # A4 is 595.28 x 841.89 points; engines round it either way.
+        for got, wanted in zip((float(size.group(1)), float(size.group(2))), A4_POINTS):
+            self.assertLessEqual(abs(got - wanted), 1, info)
+        # Firefox's PDF writes "fi" as one ligature.
+        text = unicodedata.normalize("NFKC", subprocess.run(
+            ["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
+            check=True).stdout)
         self.assertIn("Relógio de sol: Brasília, 21 de dezembro", text)
         self.assertIn("alinhe esta linha com a sombra do meio-dia solar", text)
         self.assertIn("Meio-dia solar no relógio: 12 h 10", text)
