@@ -337,13 +337,22 @@ class SheetTest(ShadowTestCase):
         stopped_model(s)
         self.type_date("21/12")
         s.run("window.printed = 0; window.print = () => { window.printed += 1; };")
-        s.click("#print-sundial")
-        self.assertEqual(s.run("return window.printed;"), 1)
-        pdf = s.browser.print_pdf()
-        if pdf is None:
+        # The worksheet prints as it did: without the shadow's part.
+        worksheet = s.browser.print_pdf()
+        if worksheet is None:
             self.skipTest(f"{s.engine}'s driver does not print")
         work = tempfile.mkdtemp(prefix="giraceu-sheet-")
         self.addCleanup(shutil.rmtree, work, ignore_errors=True)
+        with open(os.path.join(work, "worksheet.pdf"), "wb") as f:
+            f.write(worksheet)
+        text = subprocess.run(["pdftotext", os.path.join(work, "worksheet.pdf"), "-"],
+                              capture_output=True, text=True, check=True).stdout
+        self.assertIn("Roteiro de aula", text)
+        for absent in ("Sombra agora", "Meio-dia solar no relógio", "alinhe esta linha"):
+            self.assertNotIn(absent, text)
+        s.click("#print-sundial")
+        self.assertEqual(s.run("return window.printed;"), 1)
+        pdf = s.browser.print_pdf()
         path = os.path.join(work, "sheet.pdf")
         with open(path, "wb") as f:
             f.write(pdf)
