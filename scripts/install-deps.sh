@@ -15,9 +15,7 @@ packages=(
     libgtest-dev xvfb xauth xdotool x11-apps imagemagick
     # The web edition and its tests
     emscripten python3 chromium chromium-driver python3-selenium
-    python3-pil firefox-esr webkit2gtk-driver nodejs npm esbuild x11-xkb-utils
-    # The printed sheets, read back from PDF
-    poppler-utils
+    python3-pil firefox-esr webkit2gtk-driver nodejs npm esbuild x11-xkb-utils poppler-utils
     # Packaging checks
     dpkg-dev lintian desktop-file-utils appstream man-db
     # Releases

@@ -266,10 +266,11 @@ class EngineBrowser:
     def touch_enabled(self, enabled):
         """Lets the page see a touch screen; only Chromium needs telling."""
 
-    def print_pdf(self):
-        """The page printed with its print styles and its own page size, as PDF
-        bytes; None where the engine's driver cannot print."""
-        return None
+    def print_pdf(self, width_cm, height_cm):
+        """The page printed on paper of that size, portrait, with the print
+        dialog's defaults (no background graphics), as PDF bytes; raises
+        PrintUnavailable where the engine's driver cannot print."""
+        raise PrintUnavailable(f"{self.engine}: its driver has no print command")
 
     def quit(self):
         raise NotImplementedError
@@ -293,8 +294,10 @@ _PUNCTUATION = {
     "-": ("Minus", 189, False), "_": ("Minus", 189, True),
 }
 # Keys that type no character, by their DOM name: Windows key code.
-NAMED_KEY_CODES = {"ArrowLeft": 37, "ArrowRight": 39, "F5": 116, "PageDown": 34,
-                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9}
+NAMED_KEY_CODES = {"ArrowLeft": 37, "ArrowRight": 39, "ArrowUp": 38, "ArrowDown": 40,
+                   "F5": 116, "PageDown": 34,
+                   "Escape": 27, "Enter": 13, "Backspace": 8, "Tab": 9,
+                   "Home": 36, "End": 35, "Delete": 46}
 
 
 def key_event(char):
@@ -397,11 +400,6 @@ class ChromiumBrowser(SeleniumBrowser):
         """Sends a DevTools protocol command: Chromium only."""
         return self.driver.execute_cdp_cmd(command, params or {})
 
-    def print_pdf(self):
-        printed = self.cdp("Page.printToPDF", {"preferCSSPageSize": True,
-                                               "printBackground": True})
-        return base64.b64decode(printed["data"])
-
     def console(self):
         """The console messages since the last call; after a lost context,
         also what Chromium wrote of its GPU process."""
@@ -463,6 +461,14 @@ class ChromiumBrowser(SeleniumBrowser):
     def viewport_png(self):
         return base64.b64decode(self.cdp("Page.captureScreenshot", {"format": "png"})["data"])
 
+    def print_pdf(self, width_cm, height_cm):
+        # DevTools takes inches; its default margins are the print dialog's.
+        inch = 2.54
+        return base64.b64decode(self.cdp("Page.printToPDF", {
+            "paperWidth": width_cm / inch, "paperHeight": height_cm / inch,
+            "landscape": False, "printBackground": False,
+            "preferCSSPageSize": False})["data"])
+
     def clip_png(self, rect, scale=1):
         shot = self.cdp("Page.captureScreenshot", {
             "format": "png", "captureBeyondViewport": False,
@@ -478,6 +484,10 @@ class ChromiumBrowser(SeleniumBrowser):
 WEBKIT_NARROWEST = 447
 
 
+class PrintUnavailable(RuntimeError):
+    """The engine's driver cannot print the page."""
+
+
 class ViewportUnavailable(RuntimeError):
     """The engine cannot show a viewport of that size."""
 
@@ -486,9 +496,11 @@ def _webdriver_key(char):
     from selenium.webdriver.common.keys import Keys
 
     return {"\x1b": Keys.ESCAPE, "\r": Keys.ENTER, "\b": Keys.BACKSPACE, "\t": Keys.TAB,
-            "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT, "F5": Keys.F5,
+            "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT,
+            "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN, "F5": Keys.F5,
             "PageDown": Keys.PAGE_DOWN, "Escape": Keys.ESCAPE, "Enter": Keys.ENTER,
-            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB}.get(char, char)
+            "Backspace": Keys.BACKSPACE, "Tab": Keys.TAB, "Home": Keys.HOME, "End": Keys.END,
+            "Delete": Keys.DELETE}.get(char, char)
 
 
 def _webdriver_modifiers(modifiers):
@@ -530,22 +542,6 @@ class WebKitBrowser(SeleniumBrowser):
             self.quit()
             raise
 
-
-    def print_pdf(self):
-        # WebDriver's own print takes the page's size and margins as asked:
-        # A4 with the 10 mm margins the page's print style asks for.
-        from selenium.common.exceptions import WebDriverException
-        from selenium.webdriver.common.print_page_options import PrintOptions
-
-        options = PrintOptions()
-        options.page_width, options.page_height = 21.0, 29.7
-        options.margin_top = options.margin_bottom = options.margin_left = 1.0
-        options.margin_right = 1.0
-        options.background = True
-        try:
-            return base64.b64decode(self.driver.print_page(options))
-        except WebDriverException:
-            return None
     def console(self):
         return self.run("const c = window.giraceuConsole || []; return c.splice(0, c.length);")
 
@@ -615,6 +611,19 @@ class WebKitBrowser(SeleniumBrowser):
 
     def viewport_png(self):
         return self.driver.get_screenshot_as_png()
+
+    def print_pdf(self, width_cm, height_cm):
+        from selenium.common.exceptions import WebDriverException
+        from selenium.webdriver.common.print_page_options import PrintOptions
+
+        options = PrintOptions()
+        options.page_width, options.page_height = width_cm, height_cm
+        options.orientation = "portrait"
+        options.background = False
+        try:
+            return base64.b64decode(self.driver.print_page(options))
+        except WebDriverException as error:
+            raise PrintUnavailable(f"webkit: {error.msg}") from None
 
 
 # ---- Firefox, through a Node bridge ----------------------------------------
@@ -719,9 +728,6 @@ class FirefoxBrowser(EngineBrowser):
     def open(self, path):
         self._call("goto", {"url": "file://" + os.path.abspath(path)})
 
-    def print_pdf(self):
-        return base64.b64decode(self._call("pdf"))
-
     def run(self, script, *args):
         return self._call("run", {"body": script, "args": list(args)})
 
@@ -756,6 +762,9 @@ class FirefoxBrowser(EngineBrowser):
 
     def viewport_png(self):
         return base64.b64decode(self._call("screenshot"))
+
+    def print_pdf(self, width_cm, height_cm):
+        return base64.b64decode(self._call("print", {"width": width_cm, "height": height_cm}))
 
 
 def Browser(width=1000, height=800, extra_flags=(), engine=None, **options):

@@ -92,13 +92,17 @@ const operations = {
             await page.touchscreen.touchEnd();
         }
     },
-    // The page printed with its print styles and its own page size, as base64.
-    async pdf() {
-        const data = await page.pdf({preferCSSPageSize: true, printBackground: true});
-        return Buffer.from(data).toString('base64');
-    },
     async screenshot() {
         return page.screenshot({encoding: 'base64', type: 'png'});
+    },
+    // The page printed to PDF (BiDi's browsingContext.print), as base64.
+    async print({width, height}) {
+        const margin = '1cm';
+        const data = await page.pdf({width: `${width}cm`, height: `${height}cm`,
+                                     printBackground: false,
+                                     margin: {top: margin, right: margin, bottom: margin,
+                                              left: margin}});
+        return Buffer.from(data).toString('base64');
     },
     async close() {
         if (browser !== null) {

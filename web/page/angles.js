@@ -29,9 +29,13 @@ export function withinTurn(angle) {
     return reduced < 0 ? reduced + DEGREES_PER_TURN : reduced;
 }
 
-// The angle's size in the shown tenths of a degree, halves up.
+// The angle's size in the shown tenths of a degree, halves up. Sums of
+// decimal angles (90 − 8,05 − 23,7) come out of binary arithmetic a hair off
+// their exact halves: only this many digits count before rounding.
+const SIGNIFICANT_DIGITS = 12;
 export function roundedTenths(angle) {
-    return Math.round(Math.abs(angle) * TENTHS_PER_DEGREE);
+    const size = Math.abs(angle) * TENTHS_PER_DEGREE;
+    return Math.round(Number(size.toPrecision(SIGNIFICANT_DIGITS)));
 }
 
 // The angle's size as shown, with a decimal comma: "23,7".

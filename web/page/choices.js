@@ -24,8 +24,10 @@ export function createChoices(cityName = DEFAULT_CITY) {
         city: cityNamed(cityName) || CITIES[0],
         // NO_PLACE, TYPED or a city's name.
         compared: NO_PLACE,
-        // The last valid latitude typed, or null.
+        // The last valid latitude typed, or null; whether the latest one
+        // typed was refused, so that the readouts say whose they are.
         typed: null,
+        refused: false,
         // The date last chosen to go to, {day, month}, or null.
         date: null,
     };
@@ -68,6 +70,11 @@ export function createChoices(cityName = DEFAULT_CITY) {
             }
             return cityNamed(chosen.compared);
         },
+        // Whether the latest latitude typed was refused (the last valid one,
+        // if any, stays the place compared).
+        get typedRefused() {
+            return chosen.refused;
+        },
         // Returns whether the name is one of the cities; another changes nothing.
         chooseCity(name) {
             const city = cityNamed(name);
@@ -103,9 +110,8 @@ export function createChoices(cityName = DEFAULT_CITY) {
         // latitude.js's answer ({ok, value} or {ok, reason, message}).
         typeLatitude(text) {
             const parsed = parseLatitude(text);
-            if (parsed.ok) {
-                change({compared: TYPED, typed: parsed.value});
-            }
+            change(parsed.ok ? {compared: TYPED, typed: parsed.value, refused: false}
+                : {refused: true});
             return parsed;
         },
     };

@@ -40,6 +40,22 @@ export function readoutWriter(root = document) {
     };
 }
 
+// A table's body filled with rows of texts, each row's first cell its heading.
+export function fillRows(body, rows) {
+    body.replaceChildren(...rows.map((cells) => {
+        const row = document.createElement('tr');
+        cells.forEach((text, i) => {
+            const cell = document.createElement(i === 0 ? 'th' : 'td');
+            if (i === 0) {
+                cell.scope = 'row';
+            }
+            cell.textContent = text;
+            row.appendChild(cell);
+        });
+        return row;
+    }));
+}
+
 // value: the attribute's text, or null for none.
 export function setAttribute(element, name, value) {
     if (value === null) {

@@ -65,6 +65,46 @@ export function keyByte(event) {
     return code >= 1 && code <= HIGHEST_KEY ? code : null;
 }
 
+// The page's own controls that keep keys from the program while they have
+// the focus: what is typed into takes every key (typing, editing, Enter,
+// a list's type-ahead, Esc, composition); what is pressed takes Enter and
+// Space, which press or open it. Everything else leaves keys to the program.
+export const TYPED = 'typed';
+export const PRESSED = 'pressed';
+const PRESSED_TAGS = new Set(['BUTTON', 'SUMMARY']);
+const TYPED_TAGS = new Set(['SELECT', 'TEXTAREA']);
+// Inputs that are pressed rather than typed into.
+const PRESSED_INPUTS = new Set(['button', 'submit', 'reset', 'image', 'checkbox', 'radio']);
+const PRESSING_KEYS = new Set(['Enter', ' ']);
+
+// Which kind of control an element is: TYPED, PRESSED or null. element: a
+// DOM element or anything with its tagName, type, href and isContentEditable.
+export function controlKind(element) {
+    if (!element || typeof element.tagName !== 'string') {
+        return null;
+    }
+    const tag = element.tagName.toUpperCase();
+    if (element.isContentEditable || TYPED_TAGS.has(tag)) {
+        return TYPED;
+    }
+    if (tag === 'INPUT') {
+        return PRESSED_INPUTS.has(String(element.type).toLowerCase()) ? PRESSED : TYPED;
+    }
+    if (PRESSED_TAGS.has(tag) || (tag === 'A' && Boolean(element.href))) {
+        return PRESSED;
+    }
+    return null;
+}
+
+// Whether a focused control of that kind keeps the key from the program.
+// event: a KeyboardEvent or anything with its key.
+export function controlKeepsKey(kind, event) {
+    if (kind === TYPED) {
+        return true;
+    }
+    return kind === PRESSED && PRESSING_KEYS.has(event.key);
+}
+
 // Ctrl, Alt or Meta make a browser or system shortcut; AltGr (reported as
 // Ctrl+Alt on some systems) only chooses a character.
 export function isShortcut(event) {

@@ -5,12 +5,18 @@
 // and the columns other panels offer as data. Every number comes from the
 // program's state and the class's choices; the reading of a state is
 // lesson_reading.js's, the steps are lesson_steps.js's.
-import {announce, readoutWriter, setHidden, setText} from './dom.js';
+import {announce, fillRows, readoutWriter, setHidden, setText} from './dom.js';
+import {modelTilt} from './seasons.js';
 import {setUpBodyLabels} from './body_labels.js';
 import {setUpRecords} from './records.js';
 import {LESSON_STEPS, runStep} from './lesson_steps.js';
 import {RECORD_COLUMNS, quarterRows, reading, readouts, recordRow, seasonNews}
     from './lesson_reading.js';
+
+// The printed answer key's title: the class's city and the model's date.
+function answerKeyTitle(r) {
+    return 'Gabarito — ' + r.city.name + ', ' + r.date;
+}
 
 // program: the adapter (program.js) that owns the running program; choices:
 // the class's (choices.js); offers: what other panels add, each
@@ -30,6 +36,7 @@ export function setUpLesson(program, choices, offers = []) {
     const quarterCity = document.getElementById('quarter-city');
     const quarterBody = document.getElementById('quarter-rows');
     const quarterNote = document.getElementById('quarter-note');
+    const keyTitle = document.getElementById('key-title');
     const actingButtons = Array.from(lesson.querySelectorAll('button[disabled]'));
     const show = readoutWriter(lesson);
     const labels = setUpBodyLabels(program);
@@ -52,6 +59,7 @@ export function setUpLesson(program, choices, offers = []) {
         setText(stopped.height, r.heightText);
         setText(stopped.side, r.sideText);
         setText(stopped.length, r.lengthText);
+        setText(keyTitle, answerKeyTitle(r));
         for (const note of [cityNote, quarterNote]) {
             setText(note, r.cityNote);
             setHidden(note, r.cityNote === '');
@@ -70,18 +78,7 @@ export function setUpLesson(program, choices, offers = []) {
         }
         keyShownFor = {city: city, tilt: tilt};
         quarterCity.textContent = city.name;
-        quarterBody.replaceChildren(...quarterRows(city, tilt).map((cells) => {
-            const row = document.createElement('tr');
-            cells.forEach((text, i) => {
-                const cell = document.createElement(i === 0 ? 'th' : 'td');
-                if (i === 0) {
-                    cell.scope = 'row';
-                }
-                cell.textContent = text;
-                row.appendChild(cell);
-            });
-            return row;
-        }));
+        fillRows(quarterBody, quarterRows(city, tilt));
     }
 
     function addRecord(state) {
@@ -127,14 +124,21 @@ export function setUpLesson(program, choices, offers = []) {
         acting(() => addRecord(program.state())));
 
     // The answer key prints on its own: the notes for the teacher (where its
-    // button is) and the answers, without the worksheet. The page is marked
-    // for that one print until the browser says it is done.
+    // button is) and the answers, without the worksheet; any other print is
+    // the worksheet. Which one is decided as each print begins, so that the
+    // end of one print (which some browsers report late) never changes the
+    // next, in whichever order they come.
+    let answerKeyAsked = false;
+    const printAnswerKey = (on) => document.documentElement.classList.toggle('answer-key', on);
     document.getElementById('print-answers').addEventListener('click', () => {
-        document.documentElement.classList.add('answer-key');
+        answerKeyAsked = true;
+        printAnswerKey(true);
         window.print();
     });
-    window.addEventListener('afterprint',
-        () => document.documentElement.classList.remove('answer-key'));
+    window.addEventListener('beforeprint', () => {
+        printAnswerKey(answerKeyAsked);
+        answerKeyAsked = false;
+    });
 
     // The lesson's buttons act on the model: usable exactly while it runs.
     program.onRunning(setActing);
@@ -143,7 +147,7 @@ export function setUpLesson(program, choices, offers = []) {
         // A frame's state, or the last one again after a change of the choices.
         show(state) {
             showReading(reading(state, choices.city));
-            showAnswerKey(state.axialTilt);
+            showAnswerKey(modelTilt(state));
             labels.place(state);
         },
     };

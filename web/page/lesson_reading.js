@@ -3,9 +3,8 @@
 // its announcements and the table of records show, as texts and as the
 // readouts' values. The astronomy is seasons.js's; no DOM here.
 import * as S from './seasons.js';
+import {roundedTenths} from './angles.js';
 
-// The counter-turn at each quarter point, from the June solstice on.
-const QUARTER_TURNS = [0, 90, 180, 270];
 
 const ARTICLES = {inverno: 'o inverno', primavera: 'a primavera', 'verão': 'o verão',
     outono: 'o outono'};
@@ -30,8 +29,15 @@ function cityView(city, sunLatitude) {
     };
 }
 
+// On the equator (its latitude shown as 0,0°) the seasons hardly differ: the
+// day lasts 12 h all year and the noon Sun stays high.
+export const EQUATOR_SEASON = 'no equador, quase não muda';
+
 function citySeason(city, seasons) {
-    return city.latitude >= 0 ? seasons.north : seasons.south;
+    if (roundedTenths(city.latitude) === 0) {
+        return EQUATOR_SEASON;
+    }
+    return city.latitude > 0 ? seasons.north : seasons.south;
 }
 
 // Everything the panel shows for one state of the program and a city. The
@@ -39,7 +45,8 @@ function citySeason(city, seasons) {
 export function reading(state, city) {
     const p = state.counterTurn;
     const moving = Boolean(state.precessionMotion);
-    const sun = S.declination(p, state.axialTilt);
+    const tilt = S.modelTilt(state);
+    const sun = S.declination(p, tilt);
     const seasons = S.seasons(p);
     const date = S.dateOfDay(state.dayOfTurn, state.daysPerTurn);
     return {
@@ -57,18 +64,18 @@ export function reading(state, city) {
         ...cityView(city, sun),
         citySeason: citySeason(city, seasons),
         // Under a place between the real tropic and the model's, or ''.
-        cityNote: S.overheadOnlyInModelNote(city.latitude, state.axialTilt),
+        cityNote: S.overheadOnlyInModelNote(city.latitude, tilt),
     };
 }
 
 // The city's numbers in the model at the four quarter points, for the
 // answer key: each row as shown.
 export function quarterRows(city, tilt) {
-    return QUARTER_TURNS.map((p) => {
+    return S.QUARTER_TURNS.map((p) => {
         const sun = S.declination(p, tilt);
         const view = cityView(city, sun);
         const quarter = S.quarterPoint(p);
-        return [quarter[0].toUpperCase() + quarter.slice(1), S.formatDate(S.dateOf(p)),
+        return [S.capitalised(quarter), S.formatDate(S.dateOf(p)),
             S.formatSunLatitude(sun), view.heightText, view.sideText, view.lengthText,
             citySeason(city, S.seasons(p))];
     });
@@ -103,7 +110,7 @@ export function seasonNews(before, r) {
     const seasons = ARTICLES[r.south] + ' no hemisfério Sul e ' + ARTICLES[r.north] +
         ' no hemisfério Norte';
     return r.quarter !== ''
-        ? r.quarter[0].toUpperCase() + r.quarter.slice(1) + ': começa ' + seasons + '.'
+        ? S.capitalised(r.quarter) + ': começa ' + seasons + '.'
         : 'Agora é ' + r.south + ' no hemisfério Sul e ' + r.north + ' no hemisfério Norte.';
 }
 
@@ -116,13 +123,13 @@ export function recordRow(r) {
 // The day of the orb's turn at a quarter point: 0 the June solstice, 1 the
 // September equinox, and so on.
 export function quarterDay(state, quarter) {
-    return (quarter * state.daysPerTurn) / QUARTER_TURNS.length;
+    return (quarter * state.daysPerTurn) / S.QUARTER_TURNS.length;
 }
 
 // The day of the orb's turn at the next of the four quarter points.
 export function nextQuarter(state) {
     const next = Math.floor(state.dayOfTurn / quarterDay(state, 1)) + 1;
-    return quarterDay(state, next % QUARTER_TURNS.length);
+    return quarterDay(state, next % S.QUARTER_TURNS.length);
 }
 
 // The day of the orb's turn at the other solstice: December's until it,

@@ -6,7 +6,7 @@
 // reports with each frame it draws. The command buttons are commands.js's,
 // full screen is fullscreen.js's.
 import {announce, setHidden, setText} from './dom.js';
-import {KEY_ENTER, KEY_SPACE, isShortcut, keyByte} from './keys.js';
+import {KEY_ENTER, controlKeepsKey, controlKind, isShortcut, keyByte} from './keys.js';
 import {changesBetween, describeFrame} from './frame_description.js';
 import {setUpCommands} from './commands.js';
 import {setUpFullscreen} from './fullscreen.js';
@@ -90,13 +90,13 @@ export function setUpPage(program) {
         if (!program.running) {
             return;
         }
-        const code = keyByte(event);
-        if (code === null) {
+        // A field or a list that has the focus takes every key, a button or a
+        // summary Space and Enter; the browser then does with them as always.
+        if (controlKeepsKey(controlKind(event.target), event)) {
             return;
         }
-        // Space and Enter on a focused button press that button.
-        const onButton = event.target instanceof Element && event.target.closest('button');
-        if (onButton && (code === KEY_SPACE || code === KEY_ENTER)) {
+        const code = keyByte(event);
+        if (code === null) {
             return;
         }
         event.preventDefault();
@@ -116,6 +116,9 @@ export function setUpPage(program) {
             return;
         }
         event.preventDefault();
+        // Cancelled, the touch no longer moves the focus: a tap on the frame
+        // gives the keyboard back to the model, as a click does.
+        event.currentTarget.focus({preventScroll: true});
         if (steeringPointer !== null) {
             return;
         }

@@ -3,20 +3,28 @@
 // the program reports, and their Portuguese wording. Angles in degrees,
 // latitudes north positive, durations in minutes.
 
-import {DEGREES_PER_TURN, TENTHS_PER_DEGREE, cos, degrees, roundedTenths, sin, tan, tenths,
-    withinTurn} from './angles.js';
+import {DEGREES_PER_TURN, cos, degrees, roundedTenths, sin, tan, tenths, withinTurn}
+    from './angles.js';
 import {dateOfTurn} from './calendar.js';
+import {castsNoShadow} from './shadow.js';
 
 export {dateOfDay, formatDate, dateValue} from './calendar.js';
 
 const DEGREES_PER_QUARTER = 90;
 // The Sun turns 15 degrees of hour angle in an hour.
 const DEGREES_PER_HOUR = 15;
+const MINUTES_PER_HOUR = 60;
+const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 // Today's Earth's obliquity, degrees: the real tropics. The model's own tilt
 // (23.7 degrees) is the program's and is passed in.
 export const EARTH_OBLIQUITY = 23.44;
-const OVERHEAD_TENTHS = 90 * TENTHS_PER_DEGREE;
+// The real tropics as the page writes them, wherever it does.
+export const REAL_TROPICS = '23,44° N e 23,44° S';
+// The most digits a float's shortest decimal needs.
+const FLOAT_DIGITS = 9;
 
+// The counter-turn at each quarter point, from the June solstice on.
+export const QUARTER_TURNS = [0, 90, 180, 270];
 // From each quarter point to the next, starting at the June solstice.
 const QUARTERS = [
     'solstício de junho', 'equinócio de setembro', 'solstício de dezembro',
@@ -37,6 +45,26 @@ export const CITIES = [
     ['São Paulo', -23.55], ['Teresina', -5.09], ['Vitória', -20.32],
 ].map(([name, latitude]) => ({name: name, latitude: latitude}));
 export const DEFAULT_CITY = 'Brasília';
+
+// The decimal a float was written as: the shortest decimal that reads back as
+// the same float (23.7 for the float 23.7000008).
+export function floatDecimal(value) {
+    const single = Math.fround(value);
+    for (let digits = 1; digits < FLOAT_DIGITS; ++digits) {
+        const decimal = Number(single.toPrecision(digits));
+        if (Math.fround(decimal) === single) {
+            return decimal;
+        }
+    }
+    return single;
+}
+
+// The model's tilt, degrees, as the program's source gives it: the program
+// keeps it as a float, and what the page shows is computed from its decimal,
+// so that exact halves round as a hand calculation does.
+export function modelTilt(state) {
+    return floatDecimal(Number(state.axialTilt));
+}
 
 // The Sun's latitude at the counter-turn P as the frame draws it (the
 // program's counterTurn). The frame carries the Earth to Ry(orbit)
@@ -64,6 +92,11 @@ export function quarterPoint(counterTurnAngle) {
     return angle % DEGREES_PER_QUARTER === 0 ? QUARTERS[angle / DEGREES_PER_QUARTER] : '';
 }
 
+// A name that begins a sentence or a table's row: "Solstício de junho".
+export function capitalised(text) {
+    return text.charAt(0).toUpperCase() + text.slice(1);
+}
+
 export function seasons(counterTurnAngle) {
     const quarter = quarterIndex(counterTurnAngle);
     return {south: SEASONS_SOUTH[quarter], north: SEASONS_NORTH[quarter]};
@@ -79,13 +112,13 @@ export function noonHeight(latitude, sunLatitude) {
 }
 
 // Where the noon Sun stands seen from the latitude: 'norte', 'sul', 'a pino'
-// when the noon height shows as 90,0°, and 'polo' at a pole, where the
-// horizon has no directions.
+// when it leaves a stick no shadow (shadow.js), and 'polo' at a pole, where
+// the horizon has no directions.
 export function noonSide(latitude, sunLatitude) {
     if (Math.abs(latitude) === 90) {
         return 'polo';
     }
-    if (roundedTenths(noonHeight(latitude, sunLatitude)) === OVERHEAD_TENTHS) {
+    if (castsNoShadow(noonHeight(latitude, sunLatitude))) {
         return 'a pino';
     }
     return sunLatitude > latitude ? 'norte' : 'sul';
@@ -114,10 +147,20 @@ export function halfDay(latitude, sunLatitude) {
     return degrees(Math.acos(x));
 }
 
-// From sunrise to sunset, without the atmosphere's refraction or the
-// Sun's disc; the whole day or none in polar day and night.
+// From sunrise to sunset, in minutes, without the atmosphere's refraction or
+// the Sun's disc; the whole day or none in polar day and night.
 export function dayLength(latitude, sunLatitude) {
-    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * 60;
+    return ((2 * halfDay(latitude, sunLatitude)) / DEGREES_PER_HOUR) * MINUTES_PER_HOUR;
+}
+
+// The day's length in whole minutes, halves up, as formatDuration shows it,
+// and the sunrise and sunset in whole minutes of solar time from midnight,
+// taken from that length so that the three agree: sunrise to the nearest
+// minute (halves up), sunset that many minutes later. {rise, set, length}.
+export function sunTimes(latitude, sunLatitude) {
+    const length = Math.round(dayLength(latitude, sunLatitude));
+    const rise = Math.round(NOON_MINUTES - length / 2);
+    return {rise, set: rise + length, length};
 }
 
 // Between the real tropic and the model's: the real Sun never stands
@@ -127,14 +170,16 @@ export function overheadOnlyInModel(latitude, tilt) {
     return size > EARTH_OBLIQUITY && size <= tilt;
 }
 
-// The sentence shown under such a place, and '' anywhere else.
-export function overheadOnlyInModelNote(latitude, tilt) {
+// The sentence shown under such a place, and '' anywhere else: "Aqui" under
+// a city, "Nessa latitude" under a typed latitude (typed true).
+export function overheadOnlyInModelNote(latitude, tilt, typed = false) {
     if (!overheadOnlyInModel(latitude, tilt)) {
         return '';
     }
-    return 'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
-        String(EARTH_OBLIQUITY).replace('.', ',') + '°. No modelo, com o eixo inclinado ' +
-        formatAngle(tilt) + ', o Sol fica a pino também aqui.';
+    const [place, also] = typed ? ['Nessa latitude', 'nela também'] : ['Aqui', 'também aqui'];
+    return place + ' o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
+        REAL_TROPICS + '. No modelo, com o eixo inclinado ' + formatAngle(tilt) +
+        ', o Sol fica a pino ' + also + '.';
 }
 
 // "23,7° N", "0,0°", "23,7° S".

@@ -8,14 +8,13 @@
 
 import {DEGREES_PER_TURN, TENTHS_PER_DEGREE, cos, degrees, roundedTenths, sin, tenths,
     withinTurn} from './angles.js';
-import {dateOfTurn, formatDate, dateValue} from './calendar.js';
-import {formatAngle, formatNoonSide, halfDay, noonHeight, noonSide} from './seasons.js';
+import {formatAngle, formatNoonSide, halfDay, noonHeight, noonSide, sunTimes} from './seasons.js';
+import {NO_SHADOW, castsNoShadow, shadowLength} from './shadow.js';
 
 const DEGREES_PER_HOUR = 15;
 const MINUTES_PER_HOUR = 60;
 const MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
-const STICK_CENTIMETRES = 100; // the vertical stick whose shadow is measured
 // Below this size the Sun's horizontal direction is lost in the arithmetic
 // (the Sun overhead).
 const NO_DIRECTION = 1e-12;
@@ -23,6 +22,9 @@ const NO_DIRECTION = 1e-12;
 export const POLE_NOTE = 'no polo, o horizonte não tem direções';
 export const NEVER_SETS = 'o Sol não se põe';
 export const NEVER_RISES = 'o Sol não nasce';
+export const BELOW_HORIZON = 'abaixo do horizonte';
+// The Sun straight under the feet, on the far side of the Earth.
+export const UNDERFOOT = 'abaixo do horizonte, bem debaixo dos pés';
 
 const CARDINAL_WORDS = ['norte', 'leste', 'sul', 'oeste'];
 const TOWARD_WORDS = ['ao norte', 'a leste', 'ao sul', 'a oeste'];
@@ -46,14 +48,24 @@ function horizontal(latitude, sunLatitude, hourAngle) {
 }
 
 // Where the Sun stands at the hour angle: {altitude, azimuth, direction}.
-// The azimuth is null where the horizon gives no direction (at the poles, or
-// with the Sun overhead to the shown tenth); direction is the azimuth in words.
+// The azimuth is null where the horizon gives no direction: at the poles,
+// with the Sun overhead (a pino: it leaves a stick no shadow, shadow.js) or
+// straight underfoot. direction is the azimuth in words, and says so when the
+// Sun is below the horizon (its height shown below 0,0°).
 export function sunPosition(latitude, sunLatitude, hourAngle) {
     const {altitude, azimuth, flat} = horizontal(latitude, sunLatitude, hourAngle);
+    const below = altitude < 0 && roundedTenths(altitude) > 0;
     if (atPole(latitude)) {
-        return {altitude, azimuth: null, direction: POLE_NOTE};
+        return {altitude, azimuth: null,
+            direction: below ? BELOW_HORIZON + ' (' + POLE_NOTE + ')' : POLE_NOTE};
     }
-    if (flat || roundedTenths(altitude) === 90 * TENTHS_PER_DEGREE) {
+    if (below && (flat || castsNoShadow(-altitude))) {
+        return {altitude, azimuth: null, direction: UNDERFOOT};
+    }
+    if (below) {
+        return {altitude, azimuth, direction: formatDirection(azimuth) + ', ' + BELOW_HORIZON};
+    }
+    if (flat || castsNoShadow(altitude)) {
         return {altitude, azimuth: null, direction: 'a pino'};
     }
     return {altitude, azimuth, direction: formatDirection(azimuth)};
@@ -134,9 +146,9 @@ export function dayPath(latitude, sunLatitude, count = 48) {
 }
 
 // The noon shadow of a 1 m vertical stick: {length, side, text}, length in
-// centimetres (0 with the Sun overhead, null with the noon Sun on or below
-// the horizon), side 'norte', 'sul', 'nenhum' or 'polo' (where the shadow's
-// way has no name).
+// centimetres (0 when too short to show, shadow.js; null with the noon Sun on
+// or below the horizon), side 'norte', 'sul', 'nenhum' or 'polo' (where the
+// shadow's way has no name).
 export function noonShadow(latitude, sunLatitude) {
     const height = noonHeight(latitude, sunLatitude);
     if (roundedTenths(height) === 0) {
@@ -147,9 +159,9 @@ export function noonShadow(latitude, sunLatitude) {
     }
     const side = noonSide(latitude, sunLatitude);
     if (side === 'a pino') {
-        return {length: 0, side: 'nenhum', text: 'sem sombra'};
+        return {length: 0, side: 'nenhum', text: NO_SHADOW};
     }
-    const length = (STICK_CENTIMETRES * cos(height)) / sin(height);
+    const length = shadowLength(height);
     if (side === 'polo') {
         return {length, side: 'polo', text: formatCentimetres(length) + ' (' + POLE_NOTE + ')'};
     }
@@ -164,45 +176,35 @@ export function formatCentimetres(length) {
     return digits.replace(/\B(?=(\d{3})+$)/g, '\u00a0') + ' cm';
 }
 
+// Whole minutes from midnight as {hours, minutes} of one day.
+function clock(whole) {
+    const minutes = ((whole % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
+    return {hours: Math.floor(minutes / MINUTES_PER_HOUR), minutes: minutes % MINUTES_PER_HOUR};
+}
+
 // The solar time at the hour angle, to the nearest minute: {hours, minutes}.
 export function solarTime(hourAngle) {
-    const raw = Math.floor(NOON_MINUTES + (hourAngle * MINUTES_PER_HOUR) / DEGREES_PER_HOUR + 0.5);
-    const minutes = ((raw % MINUTES_PER_DAY) + MINUTES_PER_DAY) % MINUTES_PER_DAY;
-    return {hours: Math.floor(minutes / MINUTES_PER_HOUR), minutes: minutes % MINUTES_PER_HOUR};
+    return clock(Math.floor(NOON_MINUTES + (hourAngle * MINUTES_PER_HOUR) / DEGREES_PER_HOUR + 0.5));
+}
+
+function hourText({hours, minutes}) {
+    return String(hours).padStart(2, '0') + ' h ' + String(minutes).padStart(2, '0');
 }
 
 // "14 h 20".
 export function formatHour(hourAngle) {
-    const {hours, minutes} = solarTime(hourAngle);
-    return String(hours).padStart(2, '0') + ' h ' + String(minutes).padStart(2, '0');
+    return hourText(solarTime(hourAngle));
+}
+
+// "06 h 29": whole minutes of solar time from midnight.
+export function formatMinutes(minutes) {
+    return hourText(clock(minutes));
 }
 
 // "14:20".
 export function hourValue(hourAngle) {
     const {hours, minutes} = solarTime(hourAngle);
     return String(hours).padStart(2, '0') + ':' + String(minutes).padStart(2, '0');
-}
-
-// The days of the orb's turn at which the noon Sun stands over the latitude,
-// with the model's axis tilted by tilt degrees: {turns, dates, text, value}.
-// turns are the orb's turns P (degrees from the June solstice, fractional),
-// dates their calendar dates (halves up), in the turn's order; one date at the
-// model's tropics, none beyond them ("nunca").
-export function zenithDays(latitude, tilt) {
-    const ratio = sin(latitude) / sin(tilt);
-    if (!(Math.abs(ratio) <= 1)) {
-        return {turns: [], dates: [], text: 'nunca', value: 'nunca'};
-    }
-    const first = degrees(Math.acos(ratio));
-    const turns = first === 0 ? [0] : [first, DEGREES_PER_TURN - first];
-    const dates = [];
-    for (const date of turns.map(dateOfTurn)) {
-        if (!dates.some((d) => dateValue(d) === dateValue(date))) {
-            dates.push(date);
-        }
-    }
-    return {turns, dates, text: dates.map(formatDate).join(' e '),
-        value: dates.map(dateValue).join(' ')};
 }
 
 // The day's path in one sentence, for the drawing's description: where and
@@ -236,8 +238,10 @@ export function describeDay(latitude, sunLatitude) {
             'desce a ' + formatAngle(midnight) + ' de altura';
         return 'O Sol não se põe: ' + atNoon + ' e à meia-noite ' + low + '.';
     }
-    return 'O Sol nasce ' + day.rise.direction + ' às ' + formatHour(day.rise.hourAngle) + ', ' +
-        atNoon + ' e se põe ' + day.set.direction + ' às ' + formatHour(day.set.hourAngle) + '.';
+    // The times as the day's length gives them, so that they agree with it.
+    const times = sunTimes(latitude, sunLatitude);
+    return 'O Sol nasce ' + day.rise.direction + ' às ' + formatMinutes(times.rise) + ', ' +
+        atNoon + ' e se põe ' + day.set.direction + ' às ' + formatMinutes(times.set) + '.';
 }
 
 // The drawing: a plan of the ground around the city seen from above, north

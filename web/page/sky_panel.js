@@ -6,7 +6,7 @@
 // the day's readouts change when the day, the city or the place compared does.
 import * as V from './sky_view.js';
 import {momentReadouts, skyDay, sunNow} from './sky_reading.js';
-import {readoutWriter, setAttribute, setHidden, setText} from './dom.js';
+import {fillRows, readoutWriter, setAttribute, setHidden, setText} from './dom.js';
 
 // The moment's readouts change at most this often, in milliseconds of the
 // page's time: text drawn again at every frame would cost the model its
@@ -43,11 +43,16 @@ export function setUpSky(choices, lastState) {
     sun.innerHTML = V.markup(V.sunElement());
     const comparedReadouts = document.getElementById('second-readouts');
     const tropicNote = document.getElementById('second-tropic-note');
+    const keyCities = [document.getElementById('sky-quarter-city'),
+        document.getElementById('sky-zenith-city')];
+    const keyRows = document.getElementById('sky-quarter-rows');
+    const keyZenithDays = document.getElementById('sky-zenith-days');
     const show = readoutWriter();
 
     // What the day's drawing and readouts were last made for.
     let dayKey = null;
     let referenceKey = null;
+    let answerKeyFor = null;
     let night = null;
     // When the moment's readouts were last written, and the one written later.
     let momentShownAt = -Infinity;
@@ -98,9 +103,23 @@ export function setUpSky(choices, lastState) {
         setText(stickDescription, stick.words(end.cut));
     }
 
+    // The answer key's numbers of the sky and the sunlight at the quarter
+    // points: once per city and tilt.
+    function showAnswerKey(key) {
+        if (key.key === answerKeyFor) {
+            return;
+        }
+        answerKeyFor = key.key;
+        for (const element of keyCities) {
+            setText(element, key.city);
+        }
+        setText(keyZenithDays, key.zenithDays);
+        fillRows(keyRows, key.rows);
+    }
+
     // The day's drawing, readouts and texts, once per day, city or place.
     function drawDay(state) {
-        const r = skyDay(state, choices.city, choices.comparedPlace);
+        const r = skyDay(state, choices);
         if (r.key === dayKey) {
             return false;
         }
@@ -116,6 +135,7 @@ export function setUpSky(choices, lastState) {
         showAll(r.readouts);
         setText(title, r.title);
         setText(description, r.description);
+        showAnswerKey(r.answerKey);
         return true;
     }
 

@@ -9,6 +9,9 @@ import * as S from './seasons.js';
 import * as Sky from './sky.js';
 import * as Light from './sunlight.js';
 import {withinTurn} from './angles.js';
+import {TYPED} from './choices.js';
+import {zenithDays} from './shadow_days.js';
+import {quarterSkyRows, shadowlessDays} from './sky_key.js';
 
 const CENTIMETRES_PER_METRE = 100;
 // The day's path, sampled this many times from rising to setting.
@@ -35,10 +38,6 @@ function placeDay(latitude, sun) {
 function lengthText(day) {
     const text = S.formatDuration(day.minutes);
     return day.horizon.kind === 'day' ? text : text + ': ' + day.horizon.text;
-}
-
-function heightText(day) {
-    return day.height < 0 ? Sky.NEVER_RISES : S.formatAngle(day.height);
 }
 
 function percent(fraction) {
@@ -85,17 +84,19 @@ function stickReading(city, sunLatitude, counterTurn, tilt) {
     return {shadow: shadow, other: other, readouts: readouts, words: words};
 }
 
-function comparedReading(place, day, tilt) {
-    const note = place === null ? '' : S.overheadOnlyInModelNote(place.latitude, tilt);
+// typed: whether the place is the latitude typed; refused: whether the
+// latest one typed was refused, so that the readouts say whose they are.
+function comparedReading(place, day, tilt, typed, refused) {
+    const note = place === null ? '' : S.overheadOnlyInModelNote(place.latitude, tilt, typed);
     const readouts = {};
     if (place === null) {
         for (const name of COMPARED_READOUTS) {
             readouts[name] = ['—', ''];
         }
     } else {
-        readouts['second-place'] = [place.name === S.formatLatitude(place.latitude) ? place.name
+        readouts['second-place'] = [typed ? place.name + (refused ? ' (a última latitude aceita)' : '')
             : place.name + ' (' + S.formatLatitude(place.latitude) + ')', String(place.latitude)];
-        readouts['second-noon-height'] = [heightText(day), String(day.height)];
+        readouts['second-noon-height'] = [S.formatAngle(day.height), String(day.height)];
         readouts['second-noon-side'] = [day.height < 0 ? Sky.NEVER_RISES
             : S.formatNoonSide(day.side), day.side];
         readouts['second-day-length'] = [lengthText(day), String(day.minutes)];
@@ -105,25 +106,30 @@ function comparedReading(place, day, tilt) {
     return {shown: place !== null, note: note, readouts: readouts};
 }
 
-// What the sky shows for the state's day, the city and the place compared
-// ({name, latitude} or null), the same all day long: key names the day's
-// reading, so that an equal key needs no drawing again.
-export function skyDay(state, city, compared) {
+// What the sky shows for the state's day and the class's choices
+// (choices.js), the same all day long: key names the day's reading, so that
+// an equal key needs no drawing again.
+export function skyDay(state, choices) {
+    const city = choices.city;
+    const compared = choices.comparedPlace;
+    const typed = choices.comparedChoice === TYPED;
     const counterTurn = state.counterTurn;
-    const tilt = state.axialTilt;
+    const tilt = S.modelTilt(state);
     const sunLatitude = S.declination(counterTurn, tilt);
     const day = placeDay(city.latitude, sunLatitude);
     const comparedDay = compared === null ? null : placeDay(compared.latitude, sunLatitude);
     const stick = stickReading(city, sunLatitude, counterTurn, tilt);
-    const second = comparedReading(compared, comparedDay, tilt);
-    const zenith = Sky.zenithDays(city.latitude, tilt);
+    const second = comparedReading(compared, comparedDay, tilt, typed, choices.typedRefused);
+    const zenith = zenithDays(city.latitude, tilt, Boolean(state.precessionMotion),
+        state.daysPerTurn);
     let words = Sky.describeDay(city.latitude, sunLatitude);
     if (compared !== null) {
         words += ' Tracejado, o caminho do Sol em ' + compared.name + ': '
             + lowerFirst(Sky.describeDay(compared.latitude, sunLatitude));
     }
     return {
-        key: [state.day, counterTurn, tilt, city.name, compared && compared.latitude].join('|'),
+        key: [state.day, counterTurn, tilt, city.name, compared && compared.latitude,
+            choices.comparedChoice, choices.typedRefused].join('|'),
         // The solstices' and the equinoxes' paths, for this city and tilt.
         referenceKey: city.latitude + '|' + tilt,
         references: [['june', tilt], ['equinox', 0], ['december', -tilt]].map(
@@ -145,6 +151,10 @@ export function skyDay(state, city, compared) {
         title: 'O céu da cidade: ' + city.name + ', '
             + S.formatDate(S.dateOfDay(state.dayOfTurn, state.daysPerTurn)),
         description: words,
+        // The answer key's part: the city's sky at the quarter points.
+        answerKey: {key: city.name + '|' + tilt, city: city.name,
+            rows: quarterSkyRows(city.latitude, tilt),
+            zenithDays: shadowlessDays(city.latitude, tilt, state.daysPerTurn)},
     };
 }
 
@@ -155,7 +165,7 @@ export function sunNow(state, city) {
     if (!Number.isFinite(h)) {
         return null;
     }
-    return Sky.sunPosition(city.latitude, S.declination(state.counterTurn, state.axialTilt), h);
+    return Sky.sunPosition(city.latitude, S.declination(state.counterTurn, S.modelTilt(state)), h);
 }
 
 // The moment's readouts for the Sun now (sunNow's).

@@ -16,7 +16,8 @@ function run(steps) {
         events = 0;
         const answer = choices[method](value);
         return {answer: answer, events: events, city: choices.city.name,
-            compared: choices.comparedChoice, place: choices.comparedPlace};
+            compared: choices.comparedChoice, place: choices.comparedPlace,
+            refused: choices.typedRefused};
     });
 }
 
@@ -32,7 +33,8 @@ test('each choice is checked and a change raises one event', () => {
             {name: 'Porto Alegre', latitude: -30.03}],
         // The typed latitude chosen before any was typed: no place yet.
         [['chooseCompared', TYPED], true, 1, 'Manaus', TYPED, null],
-        [['typeLatitude', '91'], {ok: false, reason: 'range'}, 0, 'Manaus', TYPED, null],
+        // The first refusal is news: the readouts then say whose they are.
+        [['typeLatitude', '91'], {ok: false, reason: 'range'}, 1, 'Manaus', TYPED, null],
         [['typeLatitude', 'abc'], {ok: false, reason: 'form'}, 0, 'Manaus', TYPED, null],
         [['typeLatitude', ''], {ok: false, reason: 'empty'}, 0, 'Manaus', TYPED, null],
         [['typeLatitude', '−15,5'], {ok: true, value: -15.5}, 1, 'Manaus', TYPED,
@@ -63,6 +65,17 @@ test('the class starts with its city and no place compared', () => {
     // A name that is no city falls back to the first.
     assert.equal(createChoices('Lisboa').city.name, 'Aracaju');
     assert.equal(createChoices().comparedPlace, null);
+});
+
+test('a refused latitude is told until one reads, and the last one read stays', () => {
+    const choices = createChoices();
+    choices.typeLatitude('−20');
+    const told = [];
+    for (const text of ['x', '95', '12,5']) {
+        choices.typeLatitude(text);
+        told.push([choices.typedRefused, choices.comparedPlace.latitude]);
+    }
+    assert.deepEqual(told, [[true, -20], [true, -20], [false, 12.5]]);
 });
 
 test('the date chosen: a typed one that exists, or one reached by a day\'s step', () => {

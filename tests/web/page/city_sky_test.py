@@ -37,10 +37,6 @@ select.value = arguments[0];
 select.dispatchEvent(new Event('change'));
 """
 
-TYPE_LATITUDE = """
-document.getElementById('free-latitude-input').value = arguments[0];
-"""
-
 # Stops the clock ('?') right after the first frame whose hour angle lies in
 # [low, high) degrees; notes that frame's state.
 STOP_IN_HOURS = """
@@ -142,7 +138,8 @@ def sky(hour, altitude, rise, set_, shadow, side, side_value):
     return {"hour": (hour, hour.replace(" h ", ":")), "sun-altitude": (altitude, None),
             "sunrise-direction": (rise, None), "sunset-direction": (set_, None),
             "shadow-length": (shadow, None), "shadow-side": (side, side_value),
-            "zenith-days": ("≈ 4 de novembro e ≈ 6 de fevereiro", "11-04 02-06")}
+            "zenith-days": ("de ≈ 2 a 5 de novembro e de ≈ 4 a 7 de fevereiro",
+                            "11-02/11-05 02-04/02-07")}
 
 
 SKY_JUNE = sky("06 h 00", "−6,3°", "24,7° ao norte do leste", "24,7° ao norte do oeste", "82 cm",
@@ -182,7 +179,7 @@ class SkyTestCase(LessonTestCase):
         self.session.frame()
 
     def typed(self, text):
-        self.session.run(TYPE_LATITUDE, text)
+        self.session.type_into("#free-latitude-input", text)
         self.session.click("#free-latitude button[type='submit']")
         self.session.frame()
 
@@ -237,7 +234,29 @@ class SkyReadoutTest(SkyTestCase):
         for button, side in ((0, "sul"), (180, "norte")):
             self.jump(button)
             self.assertPanel({"shadow-side": (None, side)})
-        # Without the counter-turn the day's path stays June's for good.
+        # São Paulo, 0,15° inside the model's tropic: the December noon Sun leaves
+        # a shadow under 1 cm, and the panel, the stick and the list say so alike.
+        self.city("São Paulo")
+        self.jump(180)
+        self.assertPanel({"noon-height": ("89,9°", None), "noon-side": ("a pino", "a pino"),
+                          "shadow-side": ("sem sombra", "sem sombra"),
+                          "zenith-days": ("de ≈ 8 de dezembro a ≈ 3 de janeiro", "12-08/01-03")})
+        # Recife at the solstices, as the tilt's decimal 23,7° gives them, in the
+        # panel and in the answer key.
+        self.city("Recife")
+        key_heights = ("return [...document.querySelectorAll('#quarter-rows tr')]"
+                       ".map((row) => row.cells[3].textContent);")
+        self.assertEqual(s.run(key_heights), ["58,3°", "82,0°", "74,4°", "82,0°"])
+        for button, height in ((0, "58,3°"), (180, "74,4°")):
+            self.jump(button)
+            self.assertPanel({"noon-height": (height, None)})
+        # Macapá at midnight on the September equinox: the Sun is underfoot, not overhead.
+        self.city("Macapá")
+        self.jump(90)
+        self.assertPanel({"hour": ("00 h 00", None), "sun-altitude": ("−90,0°", None),
+                          "sun-direction": ("abaixo do horizonte, bem debaixo dos pés", "")})
+        # Without the counter-turn the day's path stays June's for good, and
+        # Brasília never goes without a shadow.
         self.city("Brasília")
         s.key("g")
         s.still_frame()
@@ -246,6 +265,7 @@ class SkyReadoutTest(SkyTestCase):
                 self.jump(button)
                 self.assertPanel({k: SKY_JUNE[k] for k in ("sunrise-direction", "sunset-direction",
                                                           "shadow-length", "shadow-side")})
+                self.assertPanel({"zenith-days": ("nunca", "nunca")})
 
     def test_the_free_latitude_taken_and_refused(self):
         s = self.session
@@ -257,7 +277,9 @@ class SkyReadoutTest(SkyTestCase):
                 self.assertPanel(compared("15,8° S", "77 %", "72 %"))
                 self.assertIsNone(s.run("return document.getElementById('free-latitude-input')"
                                         ".getAttribute('aria-invalid');"))
+        # A refused latitude leaves the last accepted one's readouts, which say so.
         before = self.panel()
+        before["second-place"]["text"] = "15,8° S (a última latitude aceita)"
         for text in ("", "   ", "quinze", "91", "−90,5", "15,7,8", "1e1", "--15", "15°", "+15"):
             with self.subTest(text=text):
                 self.typed(text)
@@ -271,6 +293,15 @@ class SkyReadoutTest(SkyTestCase):
         self.typed("0")
         self.assertEqual(s.run("return document.getElementById('free-latitude-note').textContent;"),
                          "")
+        self.assertPanel({"second-place": ("0,0°", None)})
+        # With no place chosen the block of its readouts is gone from the page.
+        block_shown = ("return document.getElementById('second-readouts')"
+                       ".getClientRects().length > 0;")
+        self.assertTrue(s.run(block_shown))
+        self.second("")
+        self.assertFalse(s.run(block_shown))
+        self.second("Manaus")
+        self.assertTrue(s.run(block_shown))
         # Between the real tropic and the model's, the page says the real Sun is never overhead.
         note = ("const n = document.getElementById('second-tropic-note');"
                 "return [n.hidden, n.textContent];")
@@ -279,6 +310,8 @@ class SkyReadoutTest(SkyTestCase):
                 self.typed(text)
                 hidden, words = s.run(note)
                 self.assertEqual((not hidden, bool(words.strip())), (shown, shown))
+                if shown:
+                    self.assertTrue(words.startswith("Nessa latitude o Sol de verdade"), words)
 
     def test_polar_day_and_night_and_the_poles(self):
         s = self.session
@@ -288,7 +321,8 @@ class SkyReadoutTest(SkyTestCase):
             ("90", None, {"second-day-length": ("24 h 00 min: o Sol não se põe", None),
                           "second-noon-side": ("sem lado (no polo)", "polo")}),
             ("-90", None, {"second-day-length": ("0 h 00 min: o Sol não nasce", None),
-                           "second-noon-height": ("o Sol não nasce", None)}),
+                           "second-noon-height": ("−23,7°", None),
+                           "second-noon-side": ("o Sol não nasce", None)}),
             ("90", 90, {"second-day-length": ("12 h 00 min", None),
                         "second-noon-height": ("0,0°", None)}),
             ("-90", None, {"second-day-length": ("12 h 00 min", None)}),
@@ -382,13 +416,14 @@ class SkyTextTest(SkyTestCase):
         stopped_model(s)
         name, description, role, live = s.run(SKY_TEXTS)
         self.assertEqual((name, role, live), ("O céu da cidade: Brasília, ≈ 21 de junho", "img", 0))
+        # The times agree with the day's length, 11 h 03 min.
         self.assertEqual(description, "O Sol nasce 24,7° ao norte do leste às 06 h 29, ao meio-dia "
                          "está a 50,5° de altura, ao norte, e se põe 24,7° ao norte do oeste às "
-                         "17 h 31.")
+                         "17 h 32.")
         self.jump(180)
         name, description, _, _ = s.run(SKY_TEXTS)
         self.assertEqual(name, "O céu da cidade: Brasília, ≈ 21 de dezembro")
-        self.assertIn("nasce 24,7° ao sul do leste às 05 h 31, ao meio-dia está a 82,1° de altura, "
+        self.assertIn("nasce 24,7° ao sul do leste às 05 h 32, ao meio-dia está a 82,1° de altura, "
                       "ao sul", description)
         self.second("Manaus")
         _, description, _, _ = s.run(SKY_TEXTS)

@@ -4,7 +4,8 @@
 // shows and sends its key.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {COMMAND_KEYS, commandButton, isShortcut, keyByte, keyCode} from '../../../web/page/keys.js';
+import {COMMAND_KEYS, PRESSED, TYPED, commandButton, controlKeepsKey, controlKind, isShortcut,
+    keyByte, keyCode} from '../../../web/page/keys.js';
 
 test('the byte of a key press', () => {
     // [the event's key, composing, the byte or null]
@@ -55,5 +56,34 @@ test('no two commands share a key, and each key is one byte the program takes', 
     assert.equal(new Set(keys).size, keys.length);
     for (const key of keys) {
         assert.equal(keyByte({key: key === '\x1b' ? 'Escape' : key}), key.charCodeAt(0), key);
+    }
+});
+
+test('which controls keep which keys from the program', () => {
+    // [the focused element, its kind]
+    const elements = [
+        [{tagName: 'INPUT', type: 'text'}, TYPED], [{tagName: 'INPUT', type: 'number'}, TYPED],
+        [{tagName: 'input', type: 'search'}, TYPED], [{tagName: 'SELECT'}, TYPED],
+        [{tagName: 'TEXTAREA'}, TYPED], [{tagName: 'DIV', isContentEditable: true}, TYPED],
+        [{tagName: 'INPUT', type: 'submit'}, PRESSED], [{tagName: 'INPUT', type: 'checkbox'}, PRESSED],
+        [{tagName: 'BUTTON', type: 'submit'}, PRESSED], [{tagName: 'SUMMARY'}, PRESSED],
+        [{tagName: 'A', href: 'file:///x.html#notes'}, PRESSED],
+        // A link with no address, the frame, the page itself, nothing.
+        [{tagName: 'A', href: ''}, null], [{tagName: 'CANVAS'}, null], [{tagName: 'BODY'}, null],
+        [{tagName: 'DIV', isContentEditable: false}, null], [null, null], [{}, null],
+    ];
+    for (const [element, kind] of elements) {
+        assert.equal(controlKind(element), kind, JSON.stringify(element));
+    }
+    // [the event's key, kept by a field or a list, kept by a button or a summary]
+    const keys = [
+        ['p', true, false], [' ', true, true], ['Enter', true, true], ['Escape', true, false],
+        ['Backspace', true, false], ['ArrowLeft', true, false], ['Unidentified', true, false],
+        ['Process', true, false],
+    ];
+    for (const [key, typed, pressed] of keys) {
+        assert.equal(controlKeepsKey(TYPED, {key}), typed, key);
+        assert.equal(controlKeepsKey(PRESSED, {key}), pressed, key);
+        assert.equal(controlKeepsKey(null, {key}), false, key);
     }
 });

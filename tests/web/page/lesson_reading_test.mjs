@@ -36,8 +36,8 @@ test('the readouts, their values, and the notes', () => {
             'declination': '23,7° N', 'season-south': 'inverno', 'season-north': 'verão',
             'quarter': '—', 'noon-height': '42,8°', 'noon-side': 'ao norte',
             'day-length': '10 h 32 min'}, true,
-        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. No ' +
-            'modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.'],
+        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44° N e ' +
+            '23,44° S. No modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.'],
     ];
     for (const [current, city, texts, stopped, note] of cases) {
         const r = reading(current, city);
@@ -82,6 +82,21 @@ test('a row of the table and the answer key', () => {
         ['Solstício de dezembro', '≈ 21 de dezembro', '23,7° S'],
         ['Equinócio de março', '≈ 20 de março', '0,0° (equador)'],
     ]);
+});
+
+test('the season in the city: its hemisphere\'s, and none to speak of on the equator', () => {
+    const south = ['inverno', 'primavera', 'verão', 'outono'];
+    const north = ['verão', 'outono', 'inverno', 'primavera'];
+    const equator = Array(4).fill('no equador, quase não muda');
+    // [latitude, the seasons at the four quarter points from June on].
+    const cases = [[-15.78, south], [2.82, north], [0.03, equator], [-0.04, equator],
+        [0.05, north], [-0.05, south]];
+    for (const [latitude, seasons] of cases) {
+        const city = {name: 'lugar', latitude};
+        assert.deepEqual(quarterRows(city, TILT).map((row) => row[6]), seasons, String(latitude));
+        assert.deepEqual([0, 90, 180, 270].map((day) => recordRow(reading(state(day, day), city))[7]),
+            seasons, String(latitude));
+    }
 });
 
 test('the next quarter point is always ahead', () => {

@@ -5,6 +5,7 @@ steps, the table, the names over the canvas and the printed worksheet."""
 
 import math
 import random
+import re
 
 from .page_test import PageTestCase
 from .support import chromium_only
@@ -254,7 +255,8 @@ DATES = [(0, "≈ 21 de junho", "06-21"), (45, "≈ 7 de agosto", "08-07"),
          (90, "≈ 22 de setembro", "09-22"), (180, "≈ 21 de dezembro", "12-21"),
          (270, "≈ 20 de março", "03-20"), (359, "≈ 20 de junho", "06-20")]
 
-SAO_PAULO = ("Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. No"
+SAO_PAULO = ("Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44° N e"
+             " 23,44° S. No"
              " modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.")
 
 CHOOSE_CITY = ("const c = document.getElementById('city'); c.value = arguments[0];"
@@ -441,6 +443,38 @@ class StepsTest(LessonTestCase):
             ".getAttribute('aria-label'), li.querySelector('button.show').textContent]);")
         self.assertEqual(named, [[t, "Mostrar: " + t, "Mostrar"] for t in STEP_TITLES])
 
+    def follow_words(self, step):
+        """Does what the step's words say, press by press."""
+        s = self.session
+        for kind, what in presses(s.run(STEP_WORDS, step)):
+            if kind == "button":
+                s.click_button("#lesson", what)
+            elif kind == "until":
+                for _ in range(3):
+                    if s.state()["page"] == "model":
+                        break
+                    s.key(what)
+            else:
+                s.key(what)
+        s.settle()
+
+    def test_each_steps_words_hold_whatever_came_before(self):
+        s = self.session
+        # Before the first step: the page as it opens, on the introduction.
+        for number, (step, flags, stopped) in enumerate(WORDS_LEAVE):
+            before = [("the step before's words", None)]
+            if number > 0:
+                before.append(("the step before's Mostrar", WORDS_LEAVE[number - 1][0]))
+            before.append(("its own Mostrar", step))
+            for came_before, shown in before:
+                with self.subTest(step=step, came_before=came_before):
+                    if shown is not None:
+                        show_step(s, shown)
+                    self.follow_words(step)
+                    state = s.state()
+                    self.assertEqual({k: state[k] for k in flags}, flags)
+                    self.assertEqual(s.note_shown("#seasons-stopped"), stopped)
+
     def test_each_show_button_does_its_step(self):
         s = self.session
         stopped_model(s)
@@ -474,6 +508,40 @@ class StepsTest(LessonTestCase):
                 rows = s.run("return [...document.querySelectorAll('#records tr')]"
                              ".map((r) => [...r.cells].slice(0, 2).map((c) => c.textContent));")
                 self.assertTrue(check(state, rows), (state, rows))
+
+
+# What each step's words say the model shows once they are followed: flags
+# of the program's state, and whether the panel says the seasons stop.
+WORDS_LEAVE = [
+    ("day", {"page": "model", "showEarth": 1, "showAxis": 1, "showMarker": 1, "speed": 1}, False),
+    ("year", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
+    ("city", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
+    ("no-precession", {"orbitMotion": 1, "precessionMotion": 0}, True),
+    ("precession-only", {"orbitMotion": 0, "precessionMotion": 1}, False),
+    ("distance", {"orbitMotion": 1, "precessionMotion": 1, "eye": [0, 450, 0]}, False),
+]
+
+# The presses a step's words ask for, in their order: a key ("aperte R"), a
+# key until the model shows ("aperte H até ele aparecer"), a lesson button
+# ("aperte o botão Vista de cima").
+PRESS = re.compile(r"(?i:aperte) (?:o botão (?P<button>.+?)(?= e |[:;,.])"
+                   r"|(?P<key>[A-Z])\b(?P<until> até ele aparecer)?)")
+
+STEP_WORDS = """
+const p = document.querySelector('#lesson [data-step="' + arguments[0] + '"] p');
+return p.textContent.replace(/\\s+/g, ' ');
+"""
+
+
+def presses(words):
+    """The presses in a step's words: ("key", "R"), ("until", "H"), ("button", "Vista de cima")."""
+    found = []
+    for match in PRESS.finditer(words):
+        if match["button"]:
+            found.append(("button", match["button"]))
+        else:
+            found.append(("until" if match["until"] else "key", match["key"].lower()))
+    return found
 
 
 RECORDED = [
@@ -558,7 +626,7 @@ return {
     answers: count('#teacher .answers > li'),
     quarters: count('#quarter-rows tr'),
     notes: [...document.querySelectorAll('#teacher li')].some(
-        (e) => shown(e) && e.textContent.includes('26 000 anos')),
+        (e) => shown(e) && e.textContent.includes('26\u00a0000 anos')),
     sky: shown(document.getElementById('sky-plan')),
 };
 """

@@ -69,18 +69,58 @@ test('the table', async (t) => {
     }
 });
 
-test('the noon side is "a pino" exactly when the shown height is 90,0°', () => {
-    // [latitude, Sun's latitude]: differences of about 0.05 degree either way.
-    const cases = [[23.75, 23.7], [0.05, 0], [-20.05, -20.1], [-15.78, -15.73], [10.06, 10],
-        [10, 10.04], [-0.04, 0.04]];
-    for (const [latitude, sun] of cases) {
-        const shownOverhead = S.formatAngle(S.noonHeight(latitude, sun)) === '90,0°';
-        assert.equal(S.noonSide(latitude, sun) === 'a pino', shownOverhead, `${latitude}, ${sun}`);
+test('the noon side is "a pino" exactly when a 1 m stick has a shadow under 1 cm', () => {
+    // [latitude, Sun's latitude, side]: the Sun 0,57° from overhead leaves a
+    // shadow of 0,99 cm, 0,58° one of 1,01 cm, on either side of the zenith.
+    const cases = [[23.75, 23.7, 'a pino'], [0.05, 0, 'a pino'], [10.57, 10, 'a pino'],
+        [10.58, 10, 'sul'], [10, 10.57, 'a pino'], [10, 10.58, 'norte'],
+        [-15.78, -15.21, 'a pino'], [-15.78, -15.2, 'norte'], [-15.78, -16.36, 'sul'],
+        [-0.3, 0.27, 'a pino'], [-80, 10, 'norte'], [90, 23.7, 'polo']];
+    for (const [latitude, sun, side] of cases) {
+        assert.equal(S.noonSide(latitude, sun), side, `${latitude}, ${sun}`);
     }
-    assert.equal(S.noonSide(0.05, 0), 'a pino');
-    assert.equal(S.noonSide(10.06, 10), 'sul');
     assert.deepEqual(['norte', 'sul', 'a pino', 'polo'].map(S.formatNoonSide),
         ['ao norte', 'ao sul', 'a pino', 'sem lado (no polo)']);
+});
+
+test('the tilt the program reports as a float is used as the decimal it was written as', () => {
+    assert.equal(S.modelTilt({axialTilt: Math.fround(23.7)}), 23.7);
+    assert.equal(S.modelTilt({axialTilt: '23.700000762939453'}), 23.7);
+    assert.deepEqual([0.1, 24, 23.44, 1e-7, -5.5].map((v) => S.floatDecimal(Math.fround(v))),
+        [0.1, 24, 23.44, 1e-7, -5.5]);
+    // Exact halves then round as a hand calculation does: Recife and São
+    // Paulo at the June and December solstices, and typed latitudes whose
+    // sums come out of binary arithmetic a hair below the half.
+    const tilt = S.modelTilt({axialTilt: Math.fround(23.7)});
+    const heights = [[-8.05, 0], [-8.05, 180], [-23.55, 0], [-23.55, 180], [-89.85, 0],
+        [-89.85, 180]].map(([latitude, p]) =>
+        S.formatAngle(S.noonHeight(latitude, S.declination(p, tilt))));
+    assert.deepEqual(heights, ['58,3°', '74,4°', '42,8°', '89,9°', '−23,6°', '23,9°']);
+});
+
+test('the sunrise, the sunset and the day\'s length agree to the minute', () => {
+    // [latitude, P, rise, set, length]: Brasília's June day is 662,99 min long.
+    const cases = [[-15.78, 0, 389, 1052, 663], [-15.78, 180, 332, 1109, 777],
+        [0, 90, 360, 1080, 720], [-30.03, 0, 419, 1021, 602], [70, 0, 0, 1440, 1440],
+        [-70, 0, 720, 720, 0]];
+    for (const [latitude, p, rise, set, length] of cases) {
+        const sun = S.declination(p, TILT);
+        const times = S.sunTimes(latitude, sun);
+        assert.deepEqual([times.rise, times.set, times.length], [rise, set, length],
+            `${latitude}, ${p}`);
+        assert.equal(S.formatDuration(S.dayLength(latitude, sun)),
+            S.formatDuration(times.set - times.rise));
+    }
+    // Over a fine range of latitudes and days, whatever the halves do.
+    for (let latitude = -66; latitude <= 66; latitude += 0.37) {
+        for (let p = 0; p < 360; p += 7) {
+            const sun = S.declination(p, TILT);
+            const times = S.sunTimes(latitude, sun);
+            assert.equal(S.formatDuration(times.set - times.rise),
+                S.formatDuration(S.dayLength(latitude, sun)), `${latitude}, ${p}`);
+            assert.ok(Math.abs(times.rise - (720 - S.dayLength(latitude, sun) / 2)) <= 1);
+        }
+    }
 });
 
 test('only between the real tropic and the model\'s is the Sun overhead in the model alone', () => {
@@ -95,8 +135,13 @@ test('only between the real tropic and the model\'s is the Sun overhead in the m
     // The band follows the tilt the program reports.
     assert.equal(S.overheadOnlyInModel(-23.8, 24), true);
     assert.equal(S.overheadOnlyInModelNote(-23.55, TILT),
-        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44°. ' +
-        'No modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.');
+        'Aqui o Sol de verdade nunca fica a pino: os trópicos da Terra estão em 23,44° N e ' +
+        '23,44° S. No modelo, com o eixo inclinado 23,7°, o Sol fica a pino também aqui.');
+    // Under a typed latitude.
+    assert.equal(S.overheadOnlyInModelNote(23.6, TILT, true),
+        'Nessa latitude o Sol de verdade nunca fica a pino: os trópicos da Terra estão em ' +
+        '23,44° N e 23,44° S. No modelo, com o eixo inclinado 23,7°, o Sol fica a pino nela ' +
+        'também.');
 });
 
 test('the Sun over the equator is named so', () => {

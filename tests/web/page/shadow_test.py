@@ -13,6 +13,8 @@ import subprocess
 import tempfile
 import unicodedata
 
+from browser import PrintUnavailable
+
 from .city_sky_test import CHOOSE_CITY, KEEP_RECENT, MODERATE_SPEED, sun_latitude
 from .lesson_test import PRESS_KEYS, LessonTestCase, stopped_model
 from .support import CTRL
@@ -304,6 +306,7 @@ class TipAgainstTheFrameTest(ShadowTestCase):
         self.assertEqual(s.run("return window.groundTextChanges;"), changes)
 
 
+A4_CM = (21.0, 29.7)
 A4_POINTS = (595, 842)
 RULER_MM = 100
 PDF_DPI = 254  # ten pixels a millimetre
@@ -338,9 +341,10 @@ class SheetTest(ShadowTestCase):
         self.type_date("21/12")
         s.run("window.printed = 0; window.print = () => { window.printed += 1; };")
         # The worksheet prints as it did: without the shadow's part.
-        worksheet = s.browser.print_pdf()
-        if worksheet is None:
-            self.skipTest(f"{s.engine}'s driver does not print")
+        try:
+            worksheet = s.browser.print_pdf(*A4_CM)
+        except PrintUnavailable as reason:
+            self.skipTest(str(reason))
         work = tempfile.mkdtemp(prefix="giraceu-sheet-")
         self.addCleanup(shutil.rmtree, work, ignore_errors=True)
         with open(os.path.join(work, "worksheet.pdf"), "wb") as f:
@@ -352,7 +356,7 @@ class SheetTest(ShadowTestCase):
             self.assertNotIn(absent, text)
         s.click("#print-sundial")
         self.assertEqual(s.run("return window.printed;"), 1)
-        pdf = s.browser.print_pdf()
+        pdf = s.browser.print_pdf(*A4_CM)
         path = os.path.join(work, "sheet.pdf")
         with open(path, "wb") as f:
             f.write(pdf)

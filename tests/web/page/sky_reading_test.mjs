@@ -7,14 +7,24 @@ import assert from 'node:assert/strict';
 import {COMPARED_COLUMN, momentReadouts, skyDay, sunNow} from '../../../web/page/sky_reading.js';
 import {createChoices} from '../../../web/page/choices.js';
 
-const BRASILIA = {name: 'Brasília', latitude: -15.78};
-const MANAUS = {name: 'Manaus', latitude: -3.10};
-const PORTO_ALEGRE = {name: 'Porto Alegre', latitude: -30.03};
+// The class's choices: a city, and a city or a latitude typed to compare, or none.
+function chosen(city, compared = null, typed = null) {
+    const choices = createChoices(city);
+    if (compared !== null) {
+        choices.chooseCompared(compared);
+    }
+    if (typed !== null) {
+        choices.typeLatitude(typed);
+    }
+    return choices;
+}
 
 // A state as the program writes it, on a day of the orb's turn.
-function state(dayOfTurn, {counterTurn = dayOfTurn, hourAngle = 0} = {}) {
+// moving: the third motion, without which the program draws no counter-turn.
+function state(dayOfTurn, {moving = true, hourAngle = 0} = {}) {
     return {day: String(dayOfTurn + 360), dayOfTurn: dayOfTurn, daysPerTurn: 360,
-        counterTurn: counterTurn, axialTilt: 23.7, hourAngle: hourAngle};
+        precessionAngle: dayOfTurn, precessionMotion: moving ? 1 : 0,
+        counterTurn: moving ? dayOfTurn : 0, axialTilt: Math.fround(23.7), hourAngle: hourAngle};
 }
 
 function texts(readouts) {
@@ -22,24 +32,26 @@ function texts(readouts) {
 }
 
 test('the day for the city and the place compared', () => {
-    // [state, city, compared, some readouts' texts, the title]
+    // [state, choices, some readouts' texts, the title]
     const cases = [
-        [state(0), BRASILIA, null, {'sunrise-direction': '24,7° ao norte do leste',
+        [state(0), chosen('Brasília'), {'sunrise-direction': '24,7° ao norte do leste',
             'shadow-length': '82 cm', 'shadow-side': 'para o sul', 'noon-light': '77 %',
-            'second-place': '—', 'zenith-days': '≈ 4 de novembro e ≈ 6 de fevereiro'},
+            'second-place': '—', 'zenith-days': 'de ≈ 2 a 5 de novembro e de ≈ 4 a 7 de fevereiro'},
         'O céu da cidade: Brasília, ≈ 21 de junho'],
-        [state(180), BRASILIA, MANAUS, {'sunrise-direction': '24,7° ao sul do leste',
+        [state(180), chosen('Brasília', 'Manaus'), {'sunrise-direction': '24,7° ao sul do leste',
             'shadow-side': 'para o norte', 'second-place': 'Manaus (3,1° S)',
             'second-noon-light': '94 %', 'second-day-energy': '95 %'},
         'O céu da cidade: Brasília, ≈ 21 de dezembro'],
         // The third motion off: the program draws no counter-turn, the Sun stays at June's.
-        [state(180, {counterTurn: 0}), PORTO_ALEGRE, {name: '15,8° S', latitude: -15.78},
+        [state(180, {moving: false}), chosen('Porto Alegre', null, '-15,78'),
             {'sunrise-direction': '27,7° ao norte do leste', 'zenith-days': 'nunca',
                 'second-place': '15,8° S', 'second-noon-light': '77 %'},
             'O céu da cidade: Porto Alegre, ≈ 21 de dezembro'],
     ];
-    for (const [current, city, compared, expected, title] of cases) {
-        const r = skyDay(current, city, compared);
+    for (const [current, choices, expected, title] of cases) {
+        const r = skyDay(current, choices);
+        const city = choices.city;
+        const compared = choices.comparedPlace;
         const shown = texts(r.readouts);
         for (const [name, text] of Object.entries(expected)) {
             assert.equal(shown[name], text, `${city.name}, day ${current.dayOfTurn}: ${name}`);
@@ -50,20 +62,21 @@ test('the day for the city and the place compared', () => {
         assert.equal(r.description.includes(' Tracejado, o caminho do Sol em '), compared !== null);
     }
     // The key changes with the place compared, not with the moment.
-    assert.notEqual(skyDay(state(0), BRASILIA, null).key, skyDay(state(0), BRASILIA, MANAUS).key);
-    assert.equal(skyDay(state(0), BRASILIA, null).key,
-        skyDay(state(0, {hourAngle: 45}), BRASILIA, null).key);
-    assert.equal(skyDay(state(0), BRASILIA, null).stick.words(true),
+    const brasilia = chosen('Brasília');
+    assert.notEqual(skyDay(state(0), brasilia).key, skyDay(state(0), chosen('Brasília', 'Manaus')).key);
+    assert.equal(skyDay(state(0), brasilia).key, skyDay(state(0, {hourAngle: 45}), brasilia).key);
+    assert.equal(skyDay(state(0), brasilia).stick.words(true),
         'Ao meio-dia, em Brasília, a vara de 1 m tem sombra de 82 cm, para o sul (desenhada só '
         + 'até a borda); no solstício de dezembro, 14 cm, para o norte.');
 });
 
 test('the Sun now and the column of the place compared', () => {
     const evening = state(180, {hourAngle: 90});
-    assert.deepEqual(texts(momentReadouts(evening, sunNow(evening, BRASILIA))),
+    const brasilia = chosen('Brasília').city;
+    assert.deepEqual(texts(momentReadouts(evening, sunNow(evening, brasilia))),
         {'hour': '18 h 00', 'sun-altitude': '6,3°',
             'sun-direction': 'azimute 247,1° (22,9° ao sul do oeste)'});
-    assert.equal(sunNow(state(0, {hourAngle: NaN}), BRASILIA), null);
+    assert.equal(sunNow(state(0, {hourAngle: NaN}), brasilia), null);
     const choices = createChoices();
     assert.equal(COMPARED_COLUMN.cell(choices), '—');
     choices.chooseCompared('Natal');

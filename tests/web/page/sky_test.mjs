@@ -6,8 +6,10 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import * as K from '../../../web/page/sky.js';
 import {CITIES, declination, formatAngle} from '../../../web/page/seasons.js';
+import {zenithDays} from '../../../web/page/shadow_days.js';
 
 const TILT = 23.7; // the model's tilt; the page reads it from the program
+const DAYS_PER_TURN = 360; // the orb's turn, in days; likewise the program's
 const JUNE = 0;
 const SEPTEMBER = 90;
 const DECEMBER = 180;
@@ -78,33 +80,32 @@ test('the rising and setting hour angles and azimuths', () => {
 });
 
 test('the days without a shadow', () => {
-    // [latitude, dates]: two inside the model's tropics, one on them, none beyond.
+    // [latitude, dates, value]: a few days around each passage of the noon Sun
+    // inside the model's tropics, one run of weeks near them (across the June
+    // solstice at 23,7° N), none beyond the shadow's centimetre.
     const cases = [
-        [latitudeOf('Brasília'), '≈ 4 de novembro e ≈ 6 de fevereiro', '11-04 02-06'],
-        [latitudeOf('Manaus'), '≈ 30 de setembro e ≈ 12 de março', '09-30 03-12'],
-        [latitudeOf('Boa Vista'), '≈ 15 de setembro e ≈ 27 de março', '09-15 03-27'],
-        [0, '≈ 22 de setembro e ≈ 20 de março', '09-22 03-20'],
-        [latitudeOf('São Paulo'), '≈ 15 de dezembro e ≈ 27 de dezembro', '12-15 12-27'],
-        [-TILT, '≈ 21 de dezembro', '12-21'],
-        [TILT, '≈ 21 de junho', '06-21'],
+        [latitudeOf('Brasília'), 'de ≈ 2 a 5 de novembro e de ≈ 4 a 7 de fevereiro',
+            '11-02/11-05 02-04/02-07'],
+        [latitudeOf('Manaus'), 'de ≈ 29 de setembro a ≈ 1 de outubro e de ≈ 11 a 13 de março',
+            '09-29/10-01 03-11/03-13'],
+        [0, 'de ≈ 21 a 23 de setembro e de ≈ 19 a 21 de março', '09-21/09-23 03-19/03-21'],
+        [latitudeOf('São Paulo'), 'de ≈ 8 de dezembro a ≈ 3 de janeiro', '12-08/01-03'],
+        [TILT, 'de ≈ 9 de junho a ≈ 3 de julho', '06-09/07-03'],
+        [-24.2, 'de ≈ 17 a 25 de dezembro', '12-17/12-25'],
         [latitudeOf('Porto Alegre'), 'nunca', 'nunca'],
-        [-23.71, 'nunca', 'nunca'],
+        [-24.3, 'nunca', 'nunca'],
         [90, 'nunca', 'nunca'],
     ];
     for (const [latitude, text, value] of cases) {
-        const days = K.zenithDays(latitude, TILT);
+        const days = zenithDays(latitude, TILT, true, DAYS_PER_TURN);
         assert.deepEqual([days.text, days.value], [text, value], String(latitude));
     }
-    // On those days the noon Sun is overhead and the stick has no shadow.
-    for (const turn of K.zenithDays(latitudeOf('Brasília'), TILT).turns) {
-        assert.equal(K.noonShadow(latitudeOf('Brasília'), declination(turn, TILT)).text,
-            'sem sombra');
-    }
-    // The program reports the tilt as a float: 23,7° is then just inside its
-    // tropics, and its two days fall on one date.
-    assert.equal(K.zenithDays(-23.7, Math.fround(TILT)).value, '12-21');
     // The days follow the tilt the program reports.
-    assert.equal(K.zenithDays(-23.8, 24).value, '12-14 12-28');
+    assert.equal(zenithDays(-24.4, 24, true, DAYS_PER_TURN).value, '12-15/12-27');
+    // Without the third motion the Sun stays at 23,7° N: every day or none.
+    assert.deepEqual([latitudeOf('Brasília'), 23.5, TILT].map((latitude) =>
+        zenithDays(latitude, TILT, false, DAYS_PER_TURN).text),
+        ['nunca', 'todos os dias', 'todos os dias']);
 });
 
 test('the hour from the hour angle', () => {
@@ -128,8 +129,20 @@ test('where the Sun stands now', () => {
         [brasilia, 0, -45, '42,9°', '74,8°', '15,2° ao norte do leste'],
         [brasilia, 0, 45, '42,9°', '285,2°', '15,2° ao norte do oeste'],
         [brasilia, -TILT, 0, '82,1°', '180,0°', 'no sul'],
-        [brasilia, TILT, 180, '−82,1°', '0,0°', 'no norte'],
+        [brasilia, TILT, 180, '−82,1°', '0,0°', 'no norte, abaixo do horizonte'],
         [10, 10, 0, '90,0°', null, 'a pino'],
+        // Overhead as the stick's shadow has it: under 1 cm from 0,57° away.
+        [10, 10.57, 0, '89,4°', null, 'a pino'],
+        [10, 10.58, 0, '89,4°', '0,0°', 'no norte'],
+        // Underfoot is no "a pino": Macapá at midnight on an equinox.
+        [latitudeOf('Macapá'), 0, 180, '−90,0°', null, 'abaixo do horizonte, bem debaixo dos pés'],
+        [10, -10, 180, '−90,0°', null, 'abaixo do horizonte, bem debaixo dos pés'],
+        [10, -10.58, 180, '−89,4°', '180,0°', 'no sul, abaixo do horizonte'],
+        [45, 0, 91, '−0,7°', '270,7°', '0,7° ao norte do oeste, abaixo do horizonte'],
+        [45, 0, 90.1, '−0,1°', '270,1°', '0,1° ao norte do oeste, abaixo do horizonte'],
+        [45, 0, 90.01, '0,0°', '270,0°', 'no oeste'],
+        [-90, TILT, 30, '−23,7°', null,
+            'abaixo do horizonte (no polo, o horizonte não tem direções)'],
         [0, 0, -45, '45,0°', '90,0°', 'no leste'],
         [45, 0, -90, '0,0°', '90,0°', 'no leste'],
         [-45, TILT, -60, '2,3°', '52,5°', '37,5° ao norte do leste'],
@@ -212,9 +225,10 @@ test('the day\'s path in words, for the drawing\'s description', () => {
     const pole = 'No polo, o horizonte não tem direções. ';
     // [latitude, P, description].
     const cases = [
+        // The times as the day's length has them: 11 h 03 min and 12 h 57 min.
         [latitudeOf('Brasília'), JUNE, 'O Sol nasce 24,7° ao norte do leste às 06 h 29, ao ' +
-            'meio-dia está a 50,5° de altura, ao norte, e se põe 24,7° ao norte do oeste às 17 h 31.'],
-        [latitudeOf('Brasília'), DECEMBER, 'O Sol nasce 24,7° ao sul do leste às 05 h 31, ao ' +
+            'meio-dia está a 50,5° de altura, ao norte, e se põe 24,7° ao norte do oeste às 17 h 32.'],
+        [latitudeOf('Brasília'), DECEMBER, 'O Sol nasce 24,7° ao sul do leste às 05 h 32, ao ' +
             'meio-dia está a 82,1° de altura, ao sul, e se põe 24,7° ao sul do oeste às 18 h 29.'],
         [0, SEPTEMBER, 'O Sol nasce no leste às 06 h 00, ao meio-dia fica a pino e se põe no ' +
             'oeste às 18 h 00.'],

@@ -213,6 +213,17 @@ class Session:
         """Presses and releases a key that types nothing: "ArrowLeft", "F5", "PageDown"."""
         self.browser.named_key(name)
 
+    def type_into(self, selector, text):
+        """Clicks a text field, selects what it holds (Ctrl+A), and types text
+        over it key by key, as a person does."""
+        self.click(selector)
+        self.key("a", CTRL)
+        self.key("\b")
+        self.keys(text)
+
+    def field_value(self, selector):
+        return self.run("return document.querySelector(arguments[0]).value;", selector)
+
     def rect(self, selector):
         """An element's box in viewport CSS pixels."""
         return self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
@@ -233,6 +244,19 @@ class Session:
         self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
                  selector)
         self._click_at(self.rect(selector))
+
+    def click_button(self, scope, text):
+        """Clicks the one button inside scope (a selector) whose text is text,
+        where it stands once the last input's frame is shown."""
+        self.settle()
+        r = self.run("const b = [...document.querySelectorAll(arguments[0] + ' button')]"
+                     ".filter((b) => b.textContent.trim() === arguments[1]);"
+                     "if (b.length !== 1) { return b.length; }"
+                     "b[0].scrollIntoView({block: 'nearest'});"
+                     "const r = b[0].getBoundingClientRect();"
+                     "return {x: r.x, y: r.y, width: r.width, height: r.height};", scope, text)
+        assert isinstance(r, dict), f"{r} buttons in {scope} read {text!r}"
+        self._click_at(r)
 
     def mouse_over(self, selector):
         """Moves the mouse, no button held, to the middle of an element, scrolled
