@@ -10,13 +10,11 @@
 
 import {DEGREES_PER_TURN, cos, degrees, sin, withinTurn} from './angles.js';
 import {formatDirection} from './sky.js';
+import {castsNoShadow} from './shadow.js';
 
 const DEGREES_PER_HOUR = 15;
 // The solar hours marked on the path.
 export const MARKED_HOURS = [8, 9, 10, 11, 12, 13, 14, 15, 16];
-// A shadow shorter than this share of the stick (1 cm of a 1 m stick) has no
-// side: the Sun stands overhead.
-export const NO_SHADOW_SHARE = 0.01;
 // A Sun this little above the horizon (the sine of its height) is on it:
 // the arithmetic's remainder at sunrise would cast a shadow of light-years.
 const ON_HORIZON = 1e-12;
@@ -32,7 +30,8 @@ function sunVector(latitude, sunLatitude, hourAngle) {
 
 // The tip of the shadow of a stick of the given height at the hour angle:
 // {x, y, length, azimuth, altitude}; azimuth (the way the shadow points) is
-// null for a shadow without a side. null with the Sun on or below the
+// null for a shadow the page shows as none (shadow.js's one rule: under 1 cm
+// on a 1 m stick), which has no side. null with the Sun on or below the
 // horizon, where there is no shadow's tip.
 export function shadowTip(latitude, sunLatitude, hourAngle, stick = 1) {
     const sun = sunVector(latitude, sunLatitude, hourAngle);
@@ -44,7 +43,7 @@ export function shadowTip(latitude, sunLatitude, hourAngle, stick = 1) {
     const y = (-stick * sun.north) / sun.up;
     const length = Math.hypot(x, y);
     const altitude = degrees(Math.asin(Math.min(1, sun.up)));
-    const sided = length >= NO_SHADOW_SHARE * stick;
+    const sided = !castsNoShadow(altitude);
     return {x, y, length, altitude, azimuth: sided ? withinTurn(degrees(Math.atan2(x, y))) : null};
 }
 

@@ -10,6 +10,7 @@ import * as Sky from './sky.js';
 import * as P from './shadow_path.js';
 import * as Clock from './solar_clock.js';
 import {shortDate} from './calendar.js';
+import {NO_SHADOW} from './shadow.js';
 import {LOWEST_SUN} from './shadow_view.js';
 
 const CENTIMETRES_PER_METRE = 100;
@@ -117,8 +118,8 @@ export function tipReadouts(tip) {
     }
     const centimetres = tip.length * CENTIMETRES_PER_METRE;
     if (tip.azimuth === null) {
-        return {'shadow-now-length': ['sem sombra', String(centimetres)],
-            'shadow-now-direction': ['sem sombra', '']};
+        return {'shadow-now-length': [NO_SHADOW, String(centimetres)],
+            'shadow-now-direction': [NO_SHADOW, '']};
     }
     return {'shadow-now-length': [Sky.formatCentimetres(centimetres), String(centimetres)],
         'shadow-now-direction': ['azimute ' + Sky.formatAzimuth(tip.azimuth) + ' (' +

@@ -101,3 +101,20 @@ test('the path in words', () => {
     assert.ok(describeShadowDay(-15.78, -15.78).includes('ao meio-dia solar a vara fica sem sombra'));
     assert.ok(describeShadowDay(-80, TILT).includes('o Sol não nasce'));
 });
+
+test('a shadow under 1 cm of the 1 m stick has no side, as everywhere on the page', async () => {
+    const {tipReadouts} = await import('../../../web/page/shadow_reading.js');
+    // [Sun's latitude, hour angle, whether the shadow has a side]: Brasília
+    // with the Sun overhead at noon, and just off it.
+    for (const [sun, hourAngle, sided] of [[-15.78, 0, false], [-15.78, 0.5, false],
+        [-15.78, 2.5, true], [-16.5, 0, true], [-16.2, 0, false]]) {
+        const tip = shadowTip(-15.78, sun, hourAngle);
+        assert.equal(tip.azimuth !== null, sided, `${sun} ${hourAngle}: ${tip.length * 100} cm`);
+        const [length, direction] = Object.values(tipReadouts(tip));
+        assert.equal(direction[0].startsWith('azimute'), sided);
+        assert.equal(length[0] === 'sem sombra', !sided);
+    }
+    // At night no tip: no length and the Sun below the horizon named.
+    assert.deepEqual(Object.values(tipReadouts(null)).map(([text]) => text),
+        ['—', 'sem sombra: o Sol está abaixo do horizonte']);
+});
