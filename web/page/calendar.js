@@ -160,7 +160,8 @@ const DATE_PATTERN = /^\s*(\d{1,2})\s*[/.\-]\s*(\d{1,2})\s*$/;
 export function parseDate(text) {
     const match = DATE_PATTERN.exec(String(text));
     if (match === null) {
-        return {ok: false, message: 'Digite a data como dia/mês, com números: por exemplo, 21/06.'};
+        return {ok: false,
+            message: 'Digite a data como dia/mês, com números: por exemplo, 21/06.'};
     }
     const day = Number(match[1]);
     const month = Number(match[2]);

@@ -130,7 +130,8 @@ export function describeShadowDay(latitude, sunLatitude) {
         ? 'ao meio-dia solar a vara fica sem sombra'
         : 'ao meio-dia solar aponta ' + pointsToward(noon.azimuth) + ' e é a mais curta do dia, ' +
             'com ' + centimetres(noon.length);
-    const afternoonWords = afternoon === null ? 'às 15 h o Sol já se pôs' : part(afternoon, 'às 15 h');
+    const afternoonWords = afternoon === null ? 'às 15 h o Sol já se pôs'
+        : part(afternoon, 'às 15 h');
     return 'Sombra de uma vara de 1 m: ' + part(morning, 'às 9 h') + '; ' + noonWords + '; ' +
         afternoonWords + '.';
 }

@@ -18,8 +18,8 @@ const MINUTES_PER_HOUR = 60;
 const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 const MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 export const PATH_SAMPLES = 96;
-export const STRAIGHT_WORDS = 'Hoje é equinócio: o caminho da ponta da sombra é uma linha reta, ' +
-    'de oeste para leste.';
+export const STRAIGHT_WORDS = 'Hoje é equinócio: o caminho da ponta da sombra é uma linha ' +
+    'reta, de oeste para leste.';
 
 function sunLatitudeOf(state) {
     return S.declination(state.counterTurn, state.axialTilt);

@@ -42,7 +42,8 @@ return {recent: window.recentStates.slice(-400), state: window.lastProgramState,
 
 GROUND_TEXTS = """
 const plan = document.getElementById('ground-plan');
-const byIds = (ids) => ids.split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+const byIds = (ids) => ids.split(' ').map((id) => document.getElementById(id).textContent)
+    .join(' ');
 return [byIds(plan.getAttribute('aria-labelledby')), byIds(plan.getAttribute('aria-describedby')),
         plan.getAttribute('role'), document.getElementById('equinox-note').hidden];
 """
