@@ -90,28 +90,32 @@ export function groundElements(hours, g = GROUND) {
     return parts;
 }
 
-// A reference path's label at its morning end, inside the ground, clear of
-// the crowded middle; null for a path of no points.
+// A reference path's label at its morning end, on the side away from the
+// stick, beyond the hours' labels and clear of the crowded middle; null for a
+// path of no points.
 export function referenceLabelAttributes(points, g = GROUND) {
     if (points.length === 0) {
         return null;
     }
     const at = groundPoint(points[0].x, points[0].y, g);
     const inward = at.x < g.cx ? 4 : -4;
-    return {x: unit(at.x + inward), y: unit(at.y + (at.y < g.cy ? 10 : -4)),
+    return {x: unit(at.x + inward), y: unit(at.y + (at.y < g.cy ? -10 : 13)),
         'text-anchor': inward > 0 ? 'start' : 'end'};
 }
 
-// An hour's mark and its label, the label above the path for even hours and
-// below it for odd ones, so that neighbours never meet; null without a tip.
+// An hour's mark and its label, on the side of the path away from the stick,
+// even hours
+// nearer the path than odd ones, so that neighbours never meet; null
+// without a tip.
 export function hourAttributes(hour, tip, g = GROUND) {
     if (tip === null) {
         return null;
     }
     const at = groundPoint(tip.x, tip.y, g);
-    const side = hour % 2 === 0 ? -1 : 1;
+    const away = tip.y >= 0 ? -1 : 1;
+    const gap = hour % 2 === 0 ? LABEL_GAP : 2 * LABEL_GAP;
     return {mark: {cx: unit(at.x), cy: unit(at.y)},
-        label: {x: unit(at.x), y: unit(at.y + side * LABEL_GAP + (side > 0 ? 3 : 0))}};
+        label: {x: unit(at.x), y: unit(at.y + away * gap + (away > 0 ? 3 : 0))}};
 }
 
 // The moving shadow, on a layer as large as the plan: a line from the foot
