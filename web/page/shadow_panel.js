@@ -151,19 +151,26 @@ export function setUpShadow(choices, lastState) {
     }
 
     // The sheet for the state's day and the class's city, printed alone.
+    // Which print it is is decided as each print begins, as the answer key's
+    // is (lesson.js), so that a late end of one print never changes the next.
+    let sheetAsked = false;
+    const printSheetAlone = (on) => document.documentElement.classList.toggle('sundial-print', on);
     function printSheet() {
         const state = lastState();
         if (state === null) {
             return;
         }
         sheet.innerHTML = sheetMarkup(sheetDay(state, choices.city));
-        document.documentElement.classList.add('sundial-print');
+        sheetAsked = true;
+        printSheetAlone(true);
         window.print();
     }
 
     document.getElementById('print-sundial').addEventListener('click', printSheet);
-    window.addEventListener('afterprint',
-        () => document.documentElement.classList.remove('sundial-print'));
+    window.addEventListener('beforeprint', () => {
+        printSheetAlone(sheetAsked);
+        sheetAsked = false;
+    });
 
     return {
         // A frame's state, or the last one again after a change of the choices.

@@ -386,10 +386,14 @@ class SheetTest(ShadowTestCase):
         runs = [run for run in longest_dark_runs(rows) if 800 < run < 1200]
         self.assertTrue(runs, "a ruler's line")
         self.assertAlmostEqual(max(runs) / (PDF_DPI / 25.4), RULER_MM, delta=1)
-        # Once printed, the page prints as the worksheet again.
-        s.run("window.dispatchEvent(new Event('afterprint'));")
-        self.assertFalse(s.run("return document.documentElement.classList.contains("
-                               "'sundial-print');"))
+        # The next print is the worksheet again.
+        again = s.browser.print_pdf(*A4_CM)
+        with open(os.path.join(work, "again.pdf"), "wb") as f:
+            f.write(again)
+        text = subprocess.run(["pdftotext", os.path.join(work, "again.pdf"), "-"],
+                              capture_output=True, text=True, check=True).stdout
+        self.assertIn("Roteiro de aula", text)
+        self.assertNotIn("alinhe esta linha", text)
 
 
 class StepTest(ShadowTestCase):
