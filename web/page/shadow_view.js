@@ -4,7 +4,7 @@
 // tip's layer. No DOM here. Lengths on the ground in metres (x to the east,
 // y to the north, from the stick's foot).
 
-import {markup} from './sky_view.js';
+import {markup, unit} from './sky_view.js';
 import {hourLabel} from './shadow_path.js';
 
 export {markup};
@@ -28,11 +28,6 @@ export const REFERENCE_PATHS = [
     {part: 'equinox', label: 'equinócios'},
     {part: 'december', label: 'dezembro'},
 ];
-
-function unit(value) {
-    const text = (Math.round(value * 10) / 10).toFixed(1);
-    return text === '-0.0' ? '0.0' : text;
-}
 
 function el(tag, attrs, children, text) {
     return {tag: tag, attrs: attrs, children: children || [], text: text};
