@@ -18,8 +18,10 @@ const NOON_MINUTES = 12 * MINUTES_PER_HOUR;
 // Today's Earth's obliquity, degrees: the real tropics. The model's own tilt
 // (23.7 degrees) is the program's and is passed in.
 export const EARTH_OBLIQUITY = 23.44;
-// The real tropics as the page writes them, wherever it does.
-export const REAL_TROPICS = '23,44° N e 23,44° S';
+// The real tropics as the page writes them, wherever it does:
+// "23,44° N e 23,44° S".
+const REAL_TROPIC = String(EARTH_OBLIQUITY).replace('.', ',') + '°';
+export const REAL_TROPICS = REAL_TROPIC + ' N e ' + REAL_TROPIC + ' S';
 // The most digits a float's shortest decimal needs.
 const FLOAT_DIGITS = 9;
 

@@ -25,10 +25,11 @@ function runWords(first, last, daysPerTurn) {
 // degrees and the third motion on (moving true) or off, when the Sun stands
 // over the same latitude every day: {days, runs, text, value}. days are the
 // days of the turn (0 at the June solstice), runs [first, last] of days in a
-// row, from the first after the June solstice, one running on across it.
-// Around each passage of the noon Sun over the latitude the run holds the
-// nearest day, and a few more near the model's tropics, where the Sun turns
-// back. text is "nunca", "todos os dias" or the runs' dates joined by " e ".
+// row in the order they begin (one across the June solstice begins before it
+// and comes last). Around each passage of the noon Sun over the latitude the
+// run holds the nearest day and its neighbours (the Sun moves at most 0,4° a
+// day), and weeks near the model's tropics, where the Sun turns back. text is
+// "nunca", "todos os dias" or the runs' dates joined by " e ".
 // daysPerTurn: the days of the orb's turn (the program's), in which the
 // counter-turn goes round once.
 export function zenithDays(latitude, tilt, moving, daysPerTurn) {

@@ -5,7 +5,7 @@
 // moment's readouts change; the paths, the texts a screen reader reads and
 // the day's readouts change when the day, the city or the place compared does.
 import * as V from './sky_view.js';
-import {momentReadouts, skyDay, sunNow} from './sky_reading.js';
+import {dayKey, momentReadouts, skyDay, sunNow} from './sky_reading.js';
 import {fillRows, readoutWriter, setAttribute, setHidden, setText} from './dom.js';
 
 // The moment's readouts change at most this often, in milliseconds of the
@@ -50,7 +50,7 @@ export function setUpSky(choices, lastState) {
     const show = readoutWriter();
 
     // What the day's drawing and readouts were last made for.
-    let dayKey = null;
+    let shownDay = null;
     let referenceKey = null;
     let answerKeyFor = null;
     let night = null;
@@ -119,11 +119,12 @@ export function setUpSky(choices, lastState) {
 
     // The day's drawing, readouts and texts, once per day, city or place.
     function drawDay(state) {
-        const r = skyDay(state, choices);
-        if (r.key === dayKey) {
+        const key = dayKey(state, choices);
+        if (key === shownDay) {
             return false;
         }
-        dayKey = r.key;
+        shownDay = key;
+        const r = skyDay(state, choices);
         drawReferences(r);
         drawPath('day-path', r.path);
         drawPath('second-path', r.comparedPath);

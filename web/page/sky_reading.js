@@ -106,9 +106,16 @@ function comparedReading(place, day, tilt, typed, refused) {
     return {shown: place !== null, note: note, readouts: readouts};
 }
 
+// What names the day's reading (skyDay's) for the state and the class's
+// choices: an equal key needs no reading, nor drawing, again.
+export function dayKey(state, choices) {
+    const compared = choices.comparedPlace;
+    return [state.day, state.counterTurn, S.modelTilt(state), choices.city.name,
+        compared && compared.latitude, choices.comparedChoice, choices.typedRefused].join('|');
+}
+
 // What the sky shows for the state's day and the class's choices
-// (choices.js), the same all day long: key names the day's reading, so that
-// an equal key needs no drawing again.
+// (choices.js), the same all day long.
 export function skyDay(state, choices) {
     const city = choices.city;
     const compared = choices.comparedPlace;
@@ -128,8 +135,6 @@ export function skyDay(state, choices) {
             + lowerFirst(Sky.describeDay(compared.latitude, sunLatitude));
     }
     return {
-        key: [state.day, counterTurn, tilt, city.name, compared && compared.latitude,
-            choices.comparedChoice, choices.typedRefused].join('|'),
         // The solstices' and the equinoxes' paths, for this city and tilt.
         referenceKey: city.latitude + '|' + tilt,
         references: [['june', tilt], ['equinox', 0], ['december', -tilt]].map(

@@ -65,7 +65,8 @@ test('which controls keep which keys from the program', () => {
         [{tagName: 'INPUT', type: 'text'}, TYPED], [{tagName: 'INPUT', type: 'number'}, TYPED],
         [{tagName: 'input', type: 'search'}, TYPED], [{tagName: 'SELECT'}, TYPED],
         [{tagName: 'TEXTAREA'}, TYPED], [{tagName: 'DIV', isContentEditable: true}, TYPED],
-        [{tagName: 'INPUT', type: 'submit'}, PRESSED], [{tagName: 'INPUT', type: 'checkbox'}, PRESSED],
+        [{tagName: 'INPUT', type: 'submit'}, PRESSED],
+        [{tagName: 'INPUT', type: 'checkbox'}, PRESSED],
         [{tagName: 'BUTTON', type: 'submit'}, PRESSED], [{tagName: 'SUMMARY'}, PRESSED],
         [{tagName: 'A', href: 'file:///x.html#notes'}, PRESSED],
         // A link with no address, the frame, the page itself, nothing.

@@ -350,8 +350,10 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
                                               "answers": 9, "quarters": 4, "notes": True,
                                               "sky": False})
-        # Once printed, the page prints as the worksheet again.
-        s.run("window.dispatchEvent(new Event('afterprint'));")
+        # The key's print begins and ends; the next print the browser begins
+        # (Ctrl+P) is the worksheet again.
+        s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
+              "    window.dispatchEvent(new Event(e)); }")
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 9, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
                                               "sky": True})
@@ -435,6 +437,40 @@ def show_step(session, step):
     session.click(f"#lesson [data-step='{step}'] button.show")
 
 
+# What each step's words say the model shows once they are followed: flags
+# of the program's state, and whether the panel says the seasons stop.
+WORDS_LEAVE = [
+    ("day", {"page": "model", "showEarth": 1, "showAxis": 1, "showMarker": 1, "speed": 1}, False),
+    ("year", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
+    ("city", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
+    ("no-precession", {"orbitMotion": 1, "precessionMotion": 0}, True),
+    ("precession-only", {"orbitMotion": 0, "precessionMotion": 1}, False),
+    ("distance", {"orbitMotion": 1, "precessionMotion": 1, "eye": [0, 450, 0]}, False),
+]
+
+# The presses a step's words ask for, in their order: a key ("aperte R"), a
+# key until the model shows ("aperte H até ele aparecer"), a lesson button
+# ("aperte o botão Vista de cima").
+PRESS = re.compile(r"(?i:aperte) (?:o botão (?P<button>.+?)(?= e |[:;,.])"
+                   r"|(?P<key>[A-Z])\b(?P<until> até ele aparecer)?)")
+
+STEP_WORDS = """
+const p = document.querySelector('#lesson [data-step="' + arguments[0] + '"] p');
+return p.textContent.replace(/\\s+/g, ' ');
+"""
+
+
+def presses(words):
+    """The presses in a step's words: ("key", "r"), ("until", "h"), ("button", "Vista de cima")."""
+    found = []
+    for match in PRESS.finditer(words):
+        if match["button"]:
+            found.append(("button", match["button"]))
+        else:
+            found.append(("until" if match["until"] else "key", match["key"].lower()))
+    return found
+
+
 class StepsTest(LessonTestCase):
     def test_each_show_button_is_named_for_its_step(self):
         named = self.session.run(
@@ -508,40 +544,6 @@ class StepsTest(LessonTestCase):
                 rows = s.run("return [...document.querySelectorAll('#records tr')]"
                              ".map((r) => [...r.cells].slice(0, 2).map((c) => c.textContent));")
                 self.assertTrue(check(state, rows), (state, rows))
-
-
-# What each step's words say the model shows once they are followed: flags
-# of the program's state, and whether the panel says the seasons stop.
-WORDS_LEAVE = [
-    ("day", {"page": "model", "showEarth": 1, "showAxis": 1, "showMarker": 1, "speed": 1}, False),
-    ("year", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
-    ("city", {"page": "model", "orbitMotion": 1, "precessionMotion": 1}, False),
-    ("no-precession", {"orbitMotion": 1, "precessionMotion": 0}, True),
-    ("precession-only", {"orbitMotion": 0, "precessionMotion": 1}, False),
-    ("distance", {"orbitMotion": 1, "precessionMotion": 1, "eye": [0, 450, 0]}, False),
-]
-
-# The presses a step's words ask for, in their order: a key ("aperte R"), a
-# key until the model shows ("aperte H até ele aparecer"), a lesson button
-# ("aperte o botão Vista de cima").
-PRESS = re.compile(r"(?i:aperte) (?:o botão (?P<button>.+?)(?= e |[:;,.])"
-                   r"|(?P<key>[A-Z])\b(?P<until> até ele aparecer)?)")
-
-STEP_WORDS = """
-const p = document.querySelector('#lesson [data-step="' + arguments[0] + '"] p');
-return p.textContent.replace(/\\s+/g, ' ');
-"""
-
-
-def presses(words):
-    """The presses in a step's words: ("key", "R"), ("until", "H"), ("button", "Vista de cima")."""
-    found = []
-    for match in PRESS.finditer(words):
-        if match["button"]:
-            found.append(("button", match["button"]))
-        else:
-            found.append(("until" if match["until"] else "key", match["key"].lower()))
-    return found
 
 
 RECORDED = [

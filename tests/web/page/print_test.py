@@ -345,8 +345,8 @@ class AnswerKeyTest(PrintTestCase):
                 self.assertNoPageOfHeadingsOnly(printed)
                 # The sky's and the sunlight's numbers, as the answers give them.
                 for text in ["24,7° ao norte do leste", "82 cm, para o sul", "14 cm, para o norte",
-                             "Dias sem sombra ao meio-dia em Brasília: ≈ 4 de novembro e "
-                             "≈ 6 de fevereiro."]:
+                             "Dias sem sombra ao meio-dia em Brasília: de ≈ 2 a 5 de novembro "
+                             "e de ≈ 4 a 7 de fevereiro."]:
                     self.assertPrinted(text, printed)
 
     def test_the_key_of_the_chosen_city_on_the_models_day(self):

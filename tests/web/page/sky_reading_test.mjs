@@ -4,7 +4,8 @@
 // column it offers the table of records.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {COMPARED_COLUMN, momentReadouts, skyDay, sunNow} from '../../../web/page/sky_reading.js';
+import {COMPARED_COLUMN, dayKey, momentReadouts, skyDay, sunNow}
+    from '../../../web/page/sky_reading.js';
 import {createChoices} from '../../../web/page/choices.js';
 
 // The class's choices: a city, and a city or a latitude typed to compare, or none.
@@ -63,8 +64,9 @@ test('the day for the city and the place compared', () => {
     }
     // The key changes with the place compared, not with the moment.
     const brasilia = chosen('Brasília');
-    assert.notEqual(skyDay(state(0), brasilia).key, skyDay(state(0), chosen('Brasília', 'Manaus')).key);
-    assert.equal(skyDay(state(0), brasilia).key, skyDay(state(0, {hourAngle: 45}), brasilia).key);
+    assert.notEqual(dayKey(state(0), brasilia), dayKey(state(0), chosen('Brasília', 'Manaus')));
+    assert.equal(dayKey(state(0), brasilia), dayKey(state(0, {hourAngle: 45}), brasilia));
+    assert.notEqual(dayKey(state(0), brasilia), dayKey(state(0), chosen('Brasília', null, 'x')));
     assert.equal(skyDay(state(0), brasilia).stick.words(true),
         'Ao meio-dia, em Brasília, a vara de 1 m tem sombra de 82 cm, para o sul (desenhada só '
         + 'até a borda); no solstício de dezembro, 14 cm, para o norte.');

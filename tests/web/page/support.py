@@ -248,15 +248,7 @@ class Session:
     def click_button(self, scope, text):
         """Clicks the one button inside scope (a selector) whose text is text,
         where it stands once the last input's frame is shown."""
-        self.settle()
-        r = self.run("const b = [...document.querySelectorAll(arguments[0] + ' button')]"
-                     ".filter((b) => b.textContent.trim() === arguments[1]);"
-                     "if (b.length !== 1) { return b.length; }"
-                     "b[0].scrollIntoView({block: 'nearest'});"
-                     "const r = b[0].getBoundingClientRect();"
-                     "return {x: r.x, y: r.y, width: r.width, height: r.height};", scope, text)
-        assert isinstance(r, dict), f"{r} buttons in {scope} read {text!r}"
-        self._click_at(r)
+        self._click_button(scope, text, True)
 
     def mouse_over(self, selector):
         """Moves the mouse, no button held, to the middle of an element, scrolled
@@ -281,15 +273,26 @@ class Session:
     def press_button(self, key):
         """Clicks the panel's button whose label names key ("K \u2014 Sol" for K),
         where it stands once the last input's frame is shown."""
+        self._click_button("#commands", button_label(key) + " \u2014 ", False)
+
+    # The one button in a scope whose text is the text given (whole) or starts
+    # with it, scrolled into view: its box, or how many buttons matched.
+    _FIND_BUTTON = """
+const [scope, text, whole] = arguments;
+const b = [...document.querySelectorAll(scope + ' button')].filter((b) => {
+    const shown = b.textContent.trim();
+    return whole ? shown === text : shown.startsWith(text);
+});
+if (b.length !== 1) { return b.length; }
+b[0].scrollIntoView({block: 'nearest'});
+const r = b[0].getBoundingClientRect();
+return {x: r.x, y: r.y, width: r.width, height: r.height};
+"""
+
+    def _click_button(self, scope, text, whole):
         self.settle()
-        r = self.run("const b = [...document.querySelectorAll('#commands button')]"
-                     ".filter((b) => b.textContent.trim().startsWith(arguments[0]));"
-                     "if (b.length !== 1) { return b.length; }"
-                     "b[0].scrollIntoView({block: 'nearest'});"
-                     "const r = b[0].getBoundingClientRect();"
-                     "return {x: r.x, y: r.y, width: r.width, height: r.height};",
-                     button_label(key) + " \u2014 ")
-        assert isinstance(r, dict), f"{r} buttons labelled for {key!r}"
+        r = self.run(self._FIND_BUTTON, scope, text, whole)
+        assert isinstance(r, dict), f"{r} buttons in {scope} read {text!r}"
         self._click_at(r)
 
     def frame_point(self, fx, fy):
