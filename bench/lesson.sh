@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page and measures the model's frame rate with the seasons
-# panel, the city's sky and the names shown against the lesson hidden
+# panel, the city's sky, the shadow through the day and the names shown
+# against the lesson hidden
 # (bench/lesson_bench.py). On demand
 # only: no test depends on it. Options go to bench/lesson_bench.py.
 set -euo pipefail

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The model's frame rate in the page with the seasons panel, the city's sky
-(in view, with a second place's path) and the names shown, against the same
+(with a second place's path), the shadow through the day (in view, its tip
+moving) and the names shown, against the same
 page with the lesson hidden, in headless Chromium with software WebGL and no
 frame-rate limit.
 
@@ -32,8 +33,9 @@ for (const key of ['q', 'h']) {
 }
 """
 
-# Shows (true) or hides (false) the lesson and the names; shown, the city's
-# sky is brought into view beside the frame, with Manaus's path in it.
+# Shows (true) or hides (false) the lesson and the names; shown, the part
+# named (the city's sky, with Manaus's path in it, or the shadow through the
+# day) is brought into view beside the frame.
 SHOW = """
 const on = arguments[0];
 document.getElementById('lesson').hidden = !on;
@@ -44,12 +46,12 @@ if (second.value !== 'Manaus') {
     second.value = 'Manaus';
     second.dispatchEvent(new Event('change'));
 }
-if (on) document.getElementById('sky').scrollIntoView({block: 'center'});
+if (on) document.getElementById(arguments[1]).scrollIntoView({block: 'center'});
 """
 
 
-def rate(browser, shown, warm_up, seconds):
-    browser.run(SHOW, shown)
+def rate(browser, shown, warm_up, seconds, view):
+    browser.run(SHOW, shown, view)
     time.sleep(warm_up)
     start_frames = browser.run("return window.drawnFrames;")
     start = time.monotonic()
@@ -63,6 +65,8 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "giraceu.html"))
     parser.add_argument("--pairs", type=int, default=9)
     parser.add_argument("--seconds", type=float, default=2.0)
+    parser.add_argument("--view", choices=("shadow", "sky"), default="shadow",
+                        help="the part of the lesson in view while it is shown")
     # Long enough for the first painting of the lesson just shown (the whole
     # side column, the sky's layers among it) to pass before frames count.
     parser.add_argument("--warm-up", type=float, default=1.5)
@@ -80,7 +84,8 @@ def main():
         ratios = []
         for pair in range(args.pairs):
             order = (True, False) if pair % 2 == 0 else (False, True)
-            rates = {shown: rate(browser, shown, args.warm_up, args.seconds) for shown in order}
+            rates = {shown: rate(browser, shown, args.warm_up, args.seconds, args.view)
+                     for shown in order}
             ratios.append(rates[True] / rates[False])
             print(f"| {pair + 1} | {rates[True]:.0f} | {rates[False]:.0f} | {ratios[-1]:.3f} |")
         print()

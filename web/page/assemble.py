@@ -45,6 +45,11 @@ SKY_MARKUP = "sky.html"
 SKY_STYLES = ("sky.css",)
 SKY_PART = re.compile(r"^<!--@part ([a-z]+)@-->\n", re.MULTILINE)
 SKY_SLOT = re.compile(r"^[ \t]*<!--@sky:([a-z]+)@-->\n", re.MULTILINE)
+# The shadow through the day, the date control and the sundial sheet: parts
+# as the sky's, put in where lesson.html has a "<!--@shadow:NAME@-->" line.
+SHADOW_MARKUP = "shadow.html"
+SHADOW_STYLES = ("shadow.css",)
+SHADOW_SLOT = re.compile(r"^[ \t]*<!--@shadow:([a-z]+)@-->\n", re.MULTILINE)
 
 # Inside a <script> element the HTML parser looks only for these two openings;
 # written with a JavaScript escape they mean the same in a string, a template
@@ -77,24 +82,33 @@ def without_licence(text):
     return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text)
 
 
-def sky_parts():
-    pieces = SKY_PART.split(without_licence(read(os.path.join(HERE, SKY_MARKUP))))
+def fragment_parts(name=SKY_MARKUP):
+    pieces = SKY_PART.split(without_licence(read(os.path.join(HERE, name))))
     if pieces[0].strip():
-        raise ValueError(f"{SKY_MARKUP} must begin with a part")
+        raise ValueError(f"{name} must begin with a part")
     return dict(zip(pieces[1::2], pieces[2::2]))
 
 
-def with_sky(text):
-    parts = sky_parts()
-    slots = SKY_SLOT.findall(text)
+def sky_parts():
+    return fragment_parts(SKY_MARKUP)
+
+
+def with_fragment(text, name, slot):
+    parts = fragment_parts(name)
+    slots = slot.findall(text)
     if sorted(slots) != sorted(parts):
-        raise ValueError(f"lesson.html's sky slots {slots} must be the parts {list(parts)}")
-    return SKY_SLOT.sub(lambda match: parts[match.group(1)], text)
+        raise ValueError(f"lesson.html's slots {slots} must be {name}'s parts {list(parts)}")
+    return slot.sub(lambda match: parts[match.group(1)], text)
+
+
+def with_sky(text):
+    return with_fragment(text, SKY_MARKUP, SKY_SLOT)
 
 
 def lesson_markup():
-    """lesson.html with the sky's parts, without its licence comment."""
+    """lesson.html with the sky's and the shadow's parts, without its licence comment."""
     text = with_sky(without_licence(read(os.path.join(HERE, LESSON_MARKUP))))
+    text = with_fragment(text, SHADOW_MARKUP, SHADOW_SLOT)
     return text.rstrip("\n")
 
 
@@ -110,7 +124,7 @@ def bundle(esbuild):
 def assemble(module_js, esbuild="esbuild", version=""):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
-        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES)),
+        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES + SHADOW_STYLES)),
         MODULE_SLOT: inline_script(module_js),
         SCRIPT_SLOT: inline_script(bundle(esbuild)),
         LESSON_SLOT: lesson_markup(),

@@ -7,6 +7,7 @@
 // here: the lists are choices_view.js's.
 import {CITIES, DEFAULT_CITY, formatLatitude} from './seasons.js';
 import {parseLatitude} from './latitude.js';
+import {parseDate} from './calendar.js';
 
 // The compared place's list: no place, a city by its name, or the latitude typed.
 export const NO_PLACE = '';
@@ -27,6 +28,8 @@ export function createChoices(cityName = DEFAULT_CITY) {
         // typed was refused, so that the readouts say whose they are.
         typed: null,
         refused: false,
+        // The date last chosen to go to, {day, month}, or null.
+        date: null,
     };
 
     function change(update) {
@@ -36,6 +39,12 @@ export function createChoices(cityName = DEFAULT_CITY) {
             for (const listener of listeners) {
                 listener();
             }
+        }
+    }
+
+    function chooseDate({day, month}) {
+        if (chosen.date === null || chosen.date.day !== day || chosen.date.month !== month) {
+            change({date: {day, month}});
         }
     }
 
@@ -82,6 +91,21 @@ export function createChoices(cityName = DEFAULT_CITY) {
             }
             return known;
         },
+        // The date last chosen to go to: {day, month}, or null.
+        get date() {
+            return chosen.date;
+        },
+        // A date typed "dd/mm": when it is one, it is the date chosen.
+        // Returns calendar.js's answer ({ok, day, month} or {ok, message}).
+        typeDate(text) {
+            const parsed = parseDate(text);
+            if (parsed.ok) {
+                chooseDate(parsed);
+            }
+            return parsed;
+        },
+        // A date {day, month} reached otherwise (the day before or after).
+        chooseDate: chooseDate,
         // A latitude typed: when it reads, it is the place compared. Returns
         // latitude.js's answer ({ok, value} or {ok, reason, message}).
         typeLatitude(text) {

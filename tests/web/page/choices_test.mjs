@@ -77,3 +77,27 @@ test('a refused latitude is told until one reads, and the last one read stays', 
     }
     assert.deepEqual(told, [[true, -20], [true, -20], [false, 12.5]]);
 });
+
+test('the date chosen: a typed one that exists, or one reached by a day\'s step', () => {
+    const choices = createChoices();
+    let events = 0;
+    choices.onChange(() => {
+        events += 1;
+    });
+    assert.equal(choices.date, null);
+    // [typed, whether it is a date, the date kept after it, events]
+    const cases = [
+        ['11/02', true, {day: 11, month: 2}, 1], ['11/2', true, {day: 11, month: 2}, 0],
+        ['31/02', false, {day: 11, month: 2}, 0], ['abc', false, {day: 11, month: 2}, 0],
+        ['29/02', true, {day: 29, month: 2}, 1],
+    ];
+    for (const [typed, ok, kept, raised] of cases) {
+        events = 0;
+        assert.equal(choices.typeDate(typed).ok, ok, typed);
+        assert.deepEqual(choices.date, kept, typed);
+        assert.equal(events, raised, typed);
+    }
+    choices.chooseDate({day: 1, month: 3});
+    assert.deepEqual(choices.date, {day: 1, month: 3});
+    assert.equal(choices.city.name, 'Brasília');
+});
