@@ -66,3 +66,50 @@ export function setAttribute(element, name, value) {
         element.setAttribute(name, value);
     }
 }
+
+// A part of a drawing, by its data-part name.
+export function part(root, name) {
+    return root.querySelector('[data-part="' + name + '"]');
+}
+
+export function setAttributes(element, attributes) {
+    for (const [name, value] of Object.entries(attributes)) {
+        setAttribute(element, name, value);
+    }
+}
+
+// SVG has no hidden property: its own visibility attribute hides a shape.
+export function setShown(shape, shown) {
+    setAttribute(shape, 'visibility', shown ? 'visible' : 'hidden');
+}
+
+// The moment's readouts change at most this often, in milliseconds.
+const MOMENT_PERIOD_MS = 500;
+
+// Readouts of the moment shown at most every MOMENT_PERIOD_MS of the page's time:
+// text drawn again at every frame would cost the model its pace, and nobody
+// reads a number that changes sixty times a second. The returned function
+// shows a moment at once when asked (a new day, a new place), else waits,
+// and a wait ends with the moment latest() then gives (null: none).
+export function momentWriter(show, latest) {
+    let shownAt = -Infinity;
+    let timer = null;
+    function showNow(moment) {
+        shownAt = performance.now();
+        show(moment);
+    }
+    return (moment, atOnce) => {
+        const waited = performance.now() - shownAt;
+        if (atOnce || waited >= MOMENT_PERIOD_MS) {
+            showNow(moment);
+        } else if (timer === null) {
+            timer = setTimeout(() => {
+                timer = null;
+                const last = latest();
+                if (last !== null) {
+                    showNow(last);
+                }
+            }, MOMENT_PERIOD_MS - waited);
+        }
+    };
+}

@@ -9,25 +9,9 @@ import * as V from './shadow_view.js';
 import {MARKED_HOURS} from './shadow_path.js';
 import {TYPED} from './choices.js';
 import {dateJumpNote, dateOfDay, dayOfTurnOfDate, shortDate} from './calendar.js';
-import {readoutWriter, setAttribute, setHidden, setText} from './dom.js';
+import {momentWriter, part, readoutWriter, setAttributes, setHidden, setShown, setText} from './dom.js';
 import {sheetDay, shadowDay, tipNow, tipReadouts} from './shadow_reading.js';
 import {sheetMarkup} from './sundial_sheet.js';
-
-const MOMENT_PERIOD_MS = 500;
-
-function part(root, name) {
-    return root.querySelector('[data-part="' + name + '"]');
-}
-
-function setAttributes(element, attributes) {
-    for (const [name, value] of Object.entries(attributes)) {
-        setAttribute(element, name, value);
-    }
-}
-
-function setShown(shape, shown) {
-    setAttribute(shape, 'visibility', shown ? 'visible' : 'hidden');
-}
 
 function setTransform(element, transform) {
     if (element.style.transform !== transform) {
@@ -59,8 +43,6 @@ export function setUpShadow(choices, lastState) {
 
     let dayKey = null;
     let referenceKey = null;
-    let momentShownAt = -Infinity;
-    let momentTimer = null;
 
     function showAll(readouts) {
         for (const [name, [text, value]] of Object.entries(readouts)) {
@@ -126,27 +108,15 @@ export function setUpShadow(choices, lastState) {
         }
     }
 
-    function showMoment(tip) {
-        momentShownAt = performance.now();
-        showAll(tipReadouts(tip));
-    }
+    const writeMoment = momentWriter((tip) => showAll(tipReadouts(tip)), () => {
+        const last = lastState();
+        const lastTip = last === null ? undefined : tipNow(last, choices.city);
+        return lastTip === undefined ? null : lastTip;
+    });
 
     function drawMoment(tip, newDay) {
-        if (tip === undefined) {
-            return;
-        }
-        const waited = performance.now() - momentShownAt;
-        if (newDay || waited >= MOMENT_PERIOD_MS) {
-            showMoment(tip);
-        } else if (momentTimer === null) {
-            momentTimer = setTimeout(() => {
-                momentTimer = null;
-                const last = lastState();
-                const lastTip = last === null ? undefined : tipNow(last, choices.city);
-                if (lastTip !== undefined) {
-                    showMoment(lastTip);
-                }
-            }, MOMENT_PERIOD_MS - waited);
+        if (tip !== undefined) {
+            writeMoment(tip, newDay);
         }
     }
 

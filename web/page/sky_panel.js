@@ -6,27 +6,8 @@
 // the day's readouts change when the day, the city or the place compared does.
 import * as V from './sky_view.js';
 import {dayKey, momentReadouts, skyDay, sunNow} from './sky_reading.js';
-import {fillRows, readoutWriter, setAttribute, setHidden, setText} from './dom.js';
-
-// The moment's readouts change at most this often, in milliseconds of the
-// page's time: text drawn again at every frame would cost the model its
-// pace, and nobody reads a number that changes sixty times a second.
-const MOMENT_PERIOD_MS = 500;
-
-function part(root, name) {
-    return root.querySelector('[data-part="' + name + '"]');
-}
-
-function setAttributes(element, attributes) {
-    for (const [name, value] of Object.entries(attributes)) {
-        setAttribute(element, name, value);
-    }
-}
-
-// SVG has no hidden property: its own visibility attribute hides a shape.
-function setShown(shape, shown) {
-    setAttribute(shape, 'visibility', shown ? 'visible' : 'hidden');
-}
+import {fillRows, momentWriter, part, readoutWriter, setAttributes, setHidden, setShown, setText}
+    from './dom.js';
 
 // choices: the class's (choices.js); lastState() the program's last state
 // (program.js), for the moment's readouts written after a wait.
@@ -54,9 +35,6 @@ export function setUpSky(choices, lastState) {
     let referenceKey = null;
     let answerKeyFor = null;
     let night = null;
-    // When the moment's readouts were last written, and the one written later.
-    let momentShownAt = -Infinity;
-    let momentTimer = null;
 
     function showAll(readouts) {
         for (const [name, [text, value]] of Object.entries(readouts)) {
@@ -154,29 +132,17 @@ export function setUpSky(choices, lastState) {
         }
     }
 
-    function showMoment(state, now) {
-        momentShownAt = performance.now();
-        showAll(momentReadouts(state, now));
-    }
-
     // The moment's readouts: at once when the day or the place changed, else
-    // at most every MOMENT_PERIOD_MS, the last frame's always shown in the end.
+    // at most twice a second, the last frame's always shown in the end.
+    const writeMoment = momentWriter(({state, now}) => showAll(momentReadouts(state, now)), () => {
+        const last = lastState();
+        const lastNow = last === null ? null : sunNow(last, choices.city);
+        return lastNow === null ? null : {state: last, now: lastNow};
+    });
+
     function drawMoment(state, now, newDay) {
-        if (now === null) {
-            return;
-        }
-        const waited = performance.now() - momentShownAt;
-        if (newDay || waited >= MOMENT_PERIOD_MS) {
-            showMoment(state, now);
-        } else if (momentTimer === null) {
-            momentTimer = setTimeout(() => {
-                momentTimer = null;
-                const last = lastState();
-                const lastNow = last === null ? null : sunNow(last, choices.city);
-                if (lastNow !== null) {
-                    showMoment(last, lastNow);
-                }
-            }, MOMENT_PERIOD_MS - waited);
+        if (now !== null) {
+            writeMoment({state, now}, newDay);
         }
     }
 

@@ -145,8 +145,9 @@ class ListAndSummaryKeysTest(ControlKeysTestCase):
 
     def test_enter_and_space_open_and_close_the_teachers_notes(self):
         s = self.session
-        # Tab from the table of records reaches the summary.
-        s.click("#record-table caption")
+        # Tab from the setup code's field, past its button, reaches the summary.
+        s.click("label[for='setup-code']")
+        s.key("\t")
         s.key("\t")
         self.assertTrue(s.run("return document.activeElement === "
                               "document.querySelector('#teacher summary');"))
