@@ -70,6 +70,10 @@ export function createChoices(cityName = DEFAULT_CITY) {
             }
             return cityNamed(chosen.compared);
         },
+        // The last latitude typed that read, in degrees, or null.
+        get typedLatitude() {
+            return chosen.typed;
+        },
         // Whether the latest latitude typed was refused (the last valid one,
         // if any, stays the place compared).
         get typedRefused() {

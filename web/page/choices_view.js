@@ -5,6 +5,7 @@
 // changed them. A typed latitude that does not read is marked and explained.
 import {CITIES, formatLatitude} from './seasons.js';
 import {TYPED} from './choices.js';
+import {latitudeText, parseLatitude} from './latitude.js';
 
 function cityOption(city) {
     const option = document.createElement('option');
@@ -34,6 +35,15 @@ export function setUpChoiceLists(choices) {
         }
         if (comparedSelect.value !== choices.comparedChoice) {
             comparedSelect.value = choices.comparedChoice;
+        }
+        // A latitude put back from a kept setup or a setup code shows in the
+        // field; while the class types there, or after a refusal, the field
+        // keeps what was typed.
+        const typed = choices.typedLatitude;
+        const shown = parseLatitude(typedInput.value);
+        if (typed !== null && document.activeElement !== typedInput && !choices.typedRefused &&
+            !(shown.ok && shown.value === typed)) {
+            typedInput.value = latitudeText(typed);
         }
     }
 

@@ -41,3 +41,8 @@ export function parseLatitude(text) {
 function refuse(reason) {
     return {ok: false, reason, message: MESSAGES[reason]};
 }
+
+// A latitude as the class types it: a comma, the minus sign.
+export function latitudeText(value) {
+    return String(value).replace('.', ',').replace('-', '\u2212');
+}

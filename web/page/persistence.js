@@ -12,6 +12,7 @@
 import {setText} from './dom.js';
 import {CITIES} from './seasons.js';
 import {TYPED} from './choices.js';
+import {latitudeText} from './latitude.js';
 import {STORAGE_KEY, readSetupCode, readStored, setupCode, storedText} from './setup_code.js';
 
 // The running model's date is written at most this often, in milliseconds.
@@ -32,10 +33,6 @@ function openStorage() {
     }
 }
 
-// A latitude as the class types it: a comma, the minus sign.
-function latitudeText(value) {
-    return String(value).replace('.', ',').replace('-', '\u2212');
-}
 
 // records: the table (records.js); projection: projector mode (projection.js).
 export function setUpPersistence(program, choices, projection, records) {
@@ -46,7 +43,6 @@ export function setUpPersistence(program, choices, projection, records) {
     const codeNote = document.getElementById('setup-code-note');
     const storageNote = document.getElementById('storage-note');
     const linkStatus = document.getElementById('link-status');
-    const typedInput = document.getElementById('free-latitude-input');
 
     let storage = openStorage();
     // The last latitude typed, kept while another place is compared.
@@ -118,8 +114,7 @@ export function setUpPersistence(program, choices, projection, records) {
         if (setup.latitude !== undefined) {
             const compared = choices.comparedChoice;
             typedLatitude = setup.latitude;
-            typedInput.value = latitudeText(setup.latitude);
-            choices.typeLatitude(typedInput.value);
+            choices.typeLatitude(latitudeText(setup.latitude));
             choices.chooseCompared(compared);
         }
         if (setup.compared !== undefined) {
