@@ -42,10 +42,10 @@ window.addEventListener('error', (e) => window.errors.push(String(e.message)));
 window.addEventListener('unhandledrejection', (e) => window.errors.push(String(e.reason)));
 """
 
-# Runs one seeded stream, a batch of events per animation frame; resolves with
-# the errors the calls threw and how many frames were cleared meanwhile.
-STREAM = """
-const done = arguments[arguments.length - 1];
+# Starts one seeded stream: it is sent a batch of events per animation frame,
+# a few frames per call of STREAM_ON (a loaded engine may draw only a few
+# frames a second, and one call must end well within WebDriver's limit).
+STREAM_START = """
 const [seed, total, perFrame] = arguments;
 const M = window.giraceu;
 let state = seed >>> 0;
@@ -97,11 +97,25 @@ function batch() {
     hugeSent = true;
     call('glwebReshape', INT_MAX, INT_MAX);
   }
-  if (sent < total) requestAnimationFrame(batch);
-  else done({errors: errors, clears: window.clears - clearsBefore});
+  return {sent: sent, finished: sent >= total, errors: errors,
+          clears: window.clears - clearsBefore};
 }
-requestAnimationFrame(batch);
+window.stream = batch;
 """
+
+# Sends the started stream's next batches, one per animation frame, for at
+# most the given number of frames; resolves with where the stream stands.
+STREAM_ON = """
+const done = arguments[arguments.length - 1];
+let left = arguments[0];
+function next() {
+  const standing = window.stream();
+  if (standing.finished || --left === 0) done(standing);
+  else requestAnimationFrame(next);
+}
+requestAnimationFrame(next);
+"""
+FRAMES_PER_CALL = 10
 
 # Whether the frame changes over a few animation frames: the drawing buffer
 # is read right after the module's own frame, before the page shows it.
@@ -141,6 +155,18 @@ class HostileStreamTest(EngineTestCase):
     def key(self, code):
         self.browser.run("window.giraceu.glwebKey(arguments[0]);", code)
 
+    def stream(self, seed):
+        """Sends one whole seeded stream, a few frames per script, each of
+        which must get on with it; returns where it ended."""
+        self.browser.run(STREAM_START, seed, EVENTS_PER_STREAM, EVENTS_PER_FRAME)
+        sent = 0
+        while True:
+            standing = self.browser.run_async(STREAM_ON, FRAMES_PER_CALL)
+            self.assertGreater(standing["sent"], sent, "the stream stopped")
+            sent = standing["sent"]
+            if standing["finished"]:
+                return standing
+
     def moves(self):
         return self.browser.run_async(MOVES, WATCH_FRAMES)
 
@@ -158,8 +184,7 @@ class HostileStreamTest(EngineTestCase):
     def test_seeded_streams_leave_the_program_drawing_then_esc_ends_it_once(self):
         for seed in SEEDS:
             with self.subTest(seed=seed):
-                result = self.browser.run_async(
-                    STREAM, seed, EVENTS_PER_STREAM, EVENTS_PER_FRAME)
+                result = self.stream(seed)
                 self.assertEqual(result["errors"], [])
                 self.assertGreater(result["clears"], 0, "no frame drawn during the stream")
                 self.assertEqual(self.browser.run("return window.exits;"), [])
