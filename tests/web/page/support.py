@@ -266,9 +266,7 @@ class Session:
         where it stands once the page has shown the last input's frame (the
         page's notes follow the frames drawn, and may move what is below)."""
         self.settle()
-        self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
-                 selector)
-        self._click_at(self.rect(selector))
+        self._click_at(self._standing_box(selector))
 
     def click_button(self, scope, text):
         """Clicks the one button inside scope (a selector) whose text is text,
@@ -279,9 +277,7 @@ class Session:
         """Moves the mouse, no button held, to the middle of an element, scrolled
         into view, where it stands once the last input's frame is shown."""
         self.settle()
-        self.run("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'});",
-                 selector)
-        r = self.rect(selector)
+        r = self._standing_box(selector)
         self._mouse("move", r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
 
     def _click_at(self, r):
@@ -300,24 +296,61 @@ class Session:
         where it stands once the last input's frame is shown."""
         self._click_button("#commands", button_label(key) + " \u2014 ", False)
 
-    # The one button in a scope whose text is the text given (whole) or starts
-    # with it, scrolled into view: its box, or how many buttons matched.
-    _FIND_BUTTON = """
-const [scope, text, whole] = arguments;
-const b = [...document.querySelectorAll(scope + ' button')].filter((b) => {
-    const shown = b.textContent.trim();
-    return whole ? shown === text : shown.startsWith(text);
-});
-if (b.length !== 1) { return b.length; }
-b[0].scrollIntoView({block: 'nearest'});
-const r = b[0].getBoundingClientRect();
-return {x: r.x, y: r.y, width: r.width, height: r.height};
+    # Scrolls an element into view, then resolves with its box once it has
+    # stood still for two animation frames with its middle on top (a loaded
+    # engine may still be laying out what the last frame's notes changed, or
+    # scrolling for a focus): a click there lands on it. Resolves with what
+    # stands there instead if it never does.
+    _STANDING_BOX = """
+const done = arguments[arguments.length - 1];
+const [frames, selector, scope, text, whole] = arguments;
+let element;
+if (selector !== null) {
+    element = document.querySelector(selector);
+} else {
+    // The one button in scope whose text is text (whole) or starts with it.
+    const found = [...document.querySelectorAll(scope + ' button')].filter((b) => {
+        const shown = b.textContent.trim();
+        return whole ? shown === text : shown.startsWith(text);
+    });
+    if (found.length !== 1) { done({matched: found.length}); return; }
+    element = found[0];
+}
+element.scrollIntoView({block: 'nearest'});
+let last = null, still = 0, left = frames;
+function box() {
+    const r = element.getBoundingClientRect();
+    return {x: r.x, y: r.y, width: r.width, height: r.height};
+}
+function look() {
+    const now = box();
+    const top = document.elementFromPoint(now.x + now.width / 2, now.y + now.height / 2);
+    const same = last !== null && ['x', 'y', 'width', 'height'].every((k) => now[k] === last[k]);
+    still = same && top !== null && element.contains(top) ? still + 1 : 0;
+    last = now;
+    if (still >= 2) { done(now); return; }
+    if (--left <= 0) {
+        done({stuck: top === null ? 'nothing' : top.outerHTML.slice(0, 120), box: now});
+        return;
+    }
+    if (still === 0) { element.scrollIntoView({block: 'nearest'}); }
+    requestAnimationFrame(look);
+}
+requestAnimationFrame(look);
 """
+    STANDING_FRAMES = 300
+
+    def _standing_box(self, selector):
+        r = self.browser.run_async(self._STANDING_BOX, self.STANDING_FRAMES, selector)
+        assert "stuck" not in r, f"{selector} never stood still on top: {r}"
+        return r
 
     def _click_button(self, scope, text, whole):
         self.settle()
-        r = self.run(self._FIND_BUTTON, scope, text, whole)
-        assert isinstance(r, dict), f"{r} buttons in {scope} read {text!r}"
+        r = self.browser.run_async(self._STANDING_BOX, self.STANDING_FRAMES, None,
+                                   scope, text, whole)
+        assert "matched" not in r, f"{r['matched']} buttons in {scope} read {text!r}"
+        assert "stuck" not in r, f"the button {text!r} never stood still on top: {r}"
         self._click_at(r)
 
     def frame_point(self, fx, fy):
