@@ -8,7 +8,8 @@
 import * as M from './moon.js';
 import * as Sky from './sky.js';
 import {dateOfDay, dateValue, formatDate} from './calendar.js';
-import {capitalised, formatAngle} from './seasons.js';
+import {DEGREES_PER_TURN, withinTurn} from './angles.js';
+import {capitalised, declination, formatAngle, modelTilt} from './seasons.js';
 import {formatPercent} from './sunlight.js';
 
 const PERCENT = 100;
@@ -19,20 +20,18 @@ function decimal(value, digits = 1) {
 }
 
 // Where the lit limb faces on the disc as the class sees it (a direction
-// from the top, clockwise), in words; a crescent's shape named by a letter.
+// from the top, clockwise), in words, to the nearest eighth of a turn; a
+// crescent's shape named by a letter, or as a boat when it lies on its back.
+const SIDES = ['para cima', 'para cima e à direita', 'à direita', 'para baixo e à direita',
+    'para baixo', 'para baixo e à esquerda', 'à esquerda', 'para cima e à esquerda'];
 export function litSide(direction, share) {
-    const d = ((direction % 360) + 360) % 360;
-    const thin = share < 0.5;
-    if (d >= 45 && d < 135) {
-        return 'com a parte clara à direita' + (thin ? ', como um D' : '');
+    const eighth = Math.floor((((direction % 360) + 360) % 360) / 45 + 0.5) % 8;
+    let shape = '';
+    if (share < 0.5) {
+        shape = eighth === 4 ? ', deitada como um barco' : eighth >= 5 ? ', como um C'
+            : eighth >= 1 && eighth <= 3 ? ', como um D' : '';
     }
-    if (d >= 135 && d < 225) {
-        return 'com a parte clara para baixo' + (thin ? ', deitada como um barco' : '');
-    }
-    if (d >= 225 && d < 315) {
-        return 'com a parte clara à esquerda' + (thin ? ', como um C' : '');
-    }
-    return 'com a parte clara para cima';
+    return 'com a parte clara ' + SIDES[eighth] + shape;
 }
 
 // Where the Moon stands in the city's sky, in words.
@@ -90,6 +89,37 @@ function calendarRows(state) {
     });
 }
 
+// The state at the next sunset from the state's moment, the Moon moved on
+// as its month has it; null where the Sun does not set.
+function duskState(state, city) {
+    const sunLatitude = declination(state.counterTurn, modelTilt(state));
+    const horizon = Sky.sunriseSunset(city.latitude, sunLatitude);
+    if (horizon.kind !== 'day') {
+        return null;
+    }
+    const sunset = horizon.set.hourAngle;
+    const days = withinTurn(sunset - Number(state.hourAngle)) / DEGREES_PER_TURN;
+    const moved = (DEGREES_PER_TURN / M.synodicMonth(state)) * days;
+    return Object.assign({}, state, {
+        hourAngle: sunset,
+        moonHourAngle: sunset - (Number(state.hourAngle) - Number(state.moonHourAngle)) - moved,
+        moonElongation: withinTurn(Number(state.moonElongation) + moved),
+    });
+}
+
+// The drawing's words for the day, the same all day: the phase, the lit
+// share, and the Moon at sunset, when the class looks (or now, where the
+// Sun does not set), with its lit side.
+function describeDay(state, city, now) {
+    const dusk = duskState(state, city);
+    const at = dusk === null ? now : moonNow(dusk, city) || now;
+    const share = M.litFraction(at.elongation);
+    const when = dusk === null ? 'Às ' + Sky.formatHour(now.sunHourAngle)
+        : 'Ao pôr do Sol, às ' + Sky.formatHour(at.sunHourAngle);
+    return capitalised(M.phaseName(at.elongation)) + ', ' + formatPercent(share) + ' iluminada. '
+        + when + ', a Lua está ' + placeWords(at.moon) + ', ' + litSide(at.limb, share) + '.';
+}
+
 // What the Moon's panel shows for the state's day and the class's city, the
 // same all day: the month, the calendar, the eclipses and the drawing's
 // texts (written once a day, from the state the day was first read at).
@@ -115,9 +145,7 @@ export function moonDay(state, choices, now) {
         },
         keyMonth: 'cerca de ' + decimal(month) + ' dias',
         title: 'A Lua vista de ' + city.name + ': ' + M.phaseName(now.elongation),
-        description: capitalised(M.phaseName(now.elongation)) + ', ' + formatPercent(share)
-            + ' iluminada, ' + litSide(now.limb, share) + '. Às '
-            + Sky.formatHour(now.sunHourAngle) + ', a Lua está ' + placeWords(now.moon) + '.',
+        description: describeDay(state, city, now),
     };
 }
 
