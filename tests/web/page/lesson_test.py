@@ -430,7 +430,8 @@ class ViewTest(LessonTestCase):
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
                "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
-               "Por que faz mais calor", "A sombra ao longo do dia"]
+               "Por que faz mais calor", "A sombra ao longo do dia", "As fases da Lua",
+               "Por que não há eclipse todo mês?"]
 
 
 def show_step(session, step):

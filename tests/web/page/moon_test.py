@@ -9,7 +9,7 @@ import math
 import re
 
 from .city_sky_test import CHOOSE_CITY, KEEP_RECENT
-from .lesson_test import PRESS_KEYS, LessonTestCase, stopped_model
+from .lesson_test import PRESS_KEYS, LessonTestCase, show_step, stopped_model
 
 DAYS_PER_TURN = 360
 PHASES = {"new": 0, "first": 90, "full": 180, "last": 270}
@@ -165,6 +165,29 @@ class PhaseJumpTest(MoonTestCase):
                 self.assertIn(f"O modelo foi a {day}/{month}.",
                               s.run("return document.getElementById('date-note').textContent;"))
                 self.assertDrawnAsTheState(shown, CITIES["Brasília"])
+
+
+class StepsTest(MoonTestCase):
+    def test_the_moons_steps_show_the_moon_at_its_phase(self):
+        s = self.session
+        stopped_model(s)
+        # The Moon hidden and the third motion off, from the model's own keys.
+        s.click("#frame")
+        s.keys("lg")
+        for step, phase, eye in (("moon-phases", "new", [0, 0, 320]),
+                                 ("moon-eclipses", "full", [0, 450, 0])):
+            with self.subTest(step=step):
+                before = self.moon()
+                show_step(s, step)
+                state = self.state()
+                self.assertEqual((state["showMoon"], state["orbitMotion"],
+                                  state["precessionMotion"]), (1, 1, 1))
+                self.assertEqual(state["eye"], eye)
+                # The phase's day with both motions on, as the calendar then gives it.
+                behind = (PHASES[phase] - state["moonElongation"]) % 360
+                self.assertLess(behind, 360 / state["moonMonth"] + 1e-6)
+                self.assertGreater(int(state["day"]), int(before["state"]["day"]))
+                self.assertEqual(int(state["spinHalfDegrees"]), int(state["day"]) * 720)
 
 
 class RunningMonthTest(MoonTestCase):
