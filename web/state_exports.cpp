@@ -60,6 +60,13 @@ EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
     json.member("moonLatitude", giraceu::moonLatitude(s));
     json.member("moonMonth", giraceu::moonMonth(s));
     json.member("moonDayStartElongation", giraceu::moonElongationAtDayStart(s));
+    // Scene units: the bodies' sizes and distances the frame draws, from
+    // which the page works out how the model's Moon and Sun look from the Earth.
+    json.member("sunRadius", giraceu::sunRadius);
+    json.member("earthRadius", giraceu::earthRadius);
+    json.member("moonRadius", giraceu::moonRadius);
+    json.member("earthOrbitRadius", giraceu::earthOrbitRadius);
+    json.member("moonOrbitRadius", giraceu::moonOrbitRadius);
     json.member("dayOfTurn", static_cast<int>(giraceu::dayOfOrbitTurn(s)));
     json.member("daysPerTurn", static_cast<int>(giraceu::daysPerOrbitTurn));
     return json.close() ? stateText : "null";
