@@ -19,8 +19,8 @@ export function setUpMoon(choices, lastState, goToDay) {
     const title = document.getElementById('moon-title');
     const description = document.getElementById('moon-description');
     const rows = document.getElementById('moon-phase-rows');
-    const keyMonth = document.getElementById('moon-key-month');
-    const figures = Array.from(document.querySelectorAll('[data-moon-figure]'));
+    const texts = ['moon-frame-note', 'moon-solar-note', 'moon-lunar-note', 'moon-next-solar',
+        'moon-next-lunar', 'moon-key-month'].map((id) => document.getElementById(id));
     // The Moon on the city's sky, on a layer beside the Sun's.
     const layer = document.createElement('div');
     layer.className = 'sky-sun-layer sky-moon-layer';
@@ -48,16 +48,15 @@ export function setUpMoon(choices, lastState, goToDay) {
         jumps = {};
         for (const row of r.rows) {
             const line = rows.querySelector('[data-phase="' + row.phase + '"]');
-            setText(line.querySelector('[data-cell="day"]'), String(row.day));
+            setText(line.querySelector('[data-cell="day"]'), row.day);
             const date = line.querySelector('[data-cell="date"]');
             setText(date, row.dateText);
             date.dataset.value = row.date;
-            jumps[row.phase] = row.day;
+            jumps[row.phase] = row.dayOfTurn;
         }
-        for (const element of figures) {
-            setText(element, r.figures[element.dataset.moonFigure]);
+        for (const element of texts) {
+            setText(element, r.texts[element.id]);
         }
-        setText(keyMonth, r.keyMonth);
         setText(title, r.title);
         setText(description, r.description);
         return true;
@@ -65,7 +64,7 @@ export function setUpMoon(choices, lastState, goToDay) {
 
     // The disc and the plan's lit part as the moment has them.
     function drawMoment({state, now}) {
-        for (const [name, [text, value]] of Object.entries(momentReadouts(state, now))) {
+        for (const [name, [text, value]] of Object.entries(momentReadouts(now))) {
             show(name, text, value);
         }
         setAttributes(lit, V.discAttributes(now.elongation, now.limb));

@@ -108,13 +108,20 @@ class MoonTestCase(LessonTestCase):
         """The disc, the plan's Moon and the readouts as the stopped program's state has them."""
         state = shown["state"]
         elongation = state["moonElongation"]
-        self.assertAlmostEqual(float(shown["moon-lit"]["value"]), 100 * lit_share(elongation),
-                               places=6)
-        self.assertEqual(shown["moon-lit"]["text"],
-                         f"{math.floor(100 * lit_share(elongation) + 0.5)} % iluminada")
+        percent = math.floor(100 * lit_share(elongation) + 0.5)
+        self.assertEqual(shown["moon-lit"]["value"], str(percent))
+        self.assertEqual(shown["moon-lit"]["text"], f"{percent} % iluminada")
         self.assertAlmostEqual(float(shown["moon-month"]["value"]), state["moonMonth"], places=9)
         self.assertAlmostEqual(float(shown["moon-age"]["value"]),
                                elongation / 360 * state["moonMonth"], places=6)
+        # The Moon rises and sets where the Sun's rule puts it, for its latitude,
+        # in the solar time of its passage less and more its half day.
+        passage = (state["hourAngle"] - state["moonHourAngle"] + 180) % 360 - 180
+        half = math.degrees(math.acos(-math.tan(math.radians(latitude))
+                                      * math.tan(math.radians(state["moonLatitude"]))))
+        for name, h in (("moon-rise", passage - half), ("moon-set", passage + half)):
+            minutes = math.floor(720 + (((h + 180) % 360) - 180) * 4 + 0.5) % 1440
+            self.assertEqual(shown[name]["value"], f"{minutes // 60:02d}:{minutes % 60:02d}", name)
         moon, sun = bodies(state, latitude)
         self.assertLess(apart(disc_turn(shown["drawing"]["transform"]), limb_direction(moon, sun)),
                         0.1)
@@ -203,13 +210,13 @@ class RunningMonthTest(MoonTestCase):
             s.settle(8)
             shown = self.moon()
             # The readouts as one of the frames drawn lately puts them.
-            lit = round(float(shown["moon-lit"]["value"]), 6)
+            age = round(float(shown["moon-age"]["value"]), 6)
             matching = [r for r in shown["recent"]
-                        if round(100 * lit_share(r["moonElongation"]), 6) == lit]
-            self.assertTrue(matching, "the lit share of a recent frame")
+                        if round(r["moonElongation"] / 360 * r["moonMonth"], 6) == age]
+            self.assertTrue(matching, "the age of a recent frame")
             state = matching[-1]
-            self.assertAlmostEqual(float(shown["moon-age"]["value"]),
-                                   state["moonElongation"] / 360 * state["moonMonth"], places=6)
+            self.assertEqual(shown["moon-lit"]["value"],
+                             str(math.floor(100 * lit_share(state["moonElongation"]) + 0.5)))
             self.assertAlmostEqual(float(shown["moon-month"]["value"]), state["moonMonth"],
                                    places=9)
             seen.add(shown["moon-phase"]["value"])
@@ -231,9 +238,9 @@ class DrawingWordsTest(MoonTestCase):
         s.still_frame()
         s.click("#day-after")
         s.still_frame()
-        for city, words in (("Porto Alegre", "à esquerda, como um C"),
-                            ("Macapá", "para baixo, deitada como um barco"),
-                            ("Boa Vista", "para baixo, deitada como um barco")):
+        for city, words in (("Porto Alegre", "iluminada embaixo, à esquerda, como um C"),
+                            ("Macapá", "iluminada embaixo, deitada como um barco"),
+                            ("Boa Vista", "iluminada embaixo, deitada como um barco")):
             with self.subTest(city=city):
                 s.run(CHOOSE_CITY, city)
                 s.settle(3)
@@ -241,7 +248,7 @@ class DrawingWordsTest(MoonTestCase):
                 drawing = shown["drawing"]
                 self.assertEqual(drawing["role"], "img")
                 self.assertTrue(drawing["name"].startswith("A Lua vista de " + city + ": "))
-                self.assertTrue(drawing["words"].startswith("Crescente, "), drawing["words"])
+                self.assertTrue(drawing["words"].startswith("Lua crescente, "), drawing["words"])
                 self.assertIn(words, drawing["words"])
                 self.assertIn("Ao pôr do Sol", drawing["words"])
                 self.assertDrawnAsTheState(shown, CITIES[city])
