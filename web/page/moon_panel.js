@@ -57,8 +57,8 @@ export function setUpMoon(choices, lastState, goToDay) {
         for (const element of texts) {
             setText(element, r.texts[element.id]);
         }
-        setText(title, r.title);
-        setText(description, r.description);
+        setText(title, r.drawing.title);
+        setText(description, r.drawing.description);
         return true;
     }
 

@@ -106,17 +106,20 @@ function duskState(state, city) {
     });
 }
 
-// The drawing's words for the day, the same all day: the phase and the lit
-// share at the next sunset, when the class looks, and where the Moon then
-// stands with its lit side (or now, where the Sun does not set).
-function describeDay(state, city, now) {
+// The drawing's name and words for the day, the same all day: the phase and
+// the lit share at the next sunset, when the class looks, and where the Moon
+// then stands with its lit side (or now, where the Sun does not set).
+function drawingTexts(state, city, now) {
     const dusk = duskState(state, city);
     const then = dusk === null ? now : moonNow(dusk, city);
     const at = then.at;
     const when = dusk === null ? 'Às ' + Sky.formatHour(now.sunHourAngle)
         : 'Ao pôr do Sol, às ' + Sky.formatHour(then.sunHourAngle);
-    return at.phase.name + ', ' + at.litText + '. ' + when + ', a Lua está '
-        + placeWords(at.position) + ', ' + litSideWords(at.disc.angle, at.lit) + '.';
+    return {
+        title: 'A Lua vista de ' + city.name + ': ' + at.phase.name,
+        description: at.phase.name + ', ' + at.litText + '. ' + when + ', a Lua está '
+            + placeWords(at.position) + ', ' + litSideWords(at.disc.angle, at.lit) + '.',
+    };
 }
 
 // What the Moon's panel shows for the state's day and the class's city, the
@@ -145,8 +148,7 @@ export function moonDay(state, choices, now) {
             'moon-next-lunar': dayOf('full').day + ' (' + dayOf('full').dateText + ')',
             'moon-key-month': 'cerca de ' + M.formatDays(month),
         },
-        title: 'A Lua vista de ' + city.name + ': ' + now.at.phase.name,
-        description: describeDay(state, city, now),
+        drawing: drawingTexts(state, city, now),
     };
 }
 

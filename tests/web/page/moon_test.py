@@ -100,6 +100,16 @@ def disc_turn(transform):
     return (90 + float(re.search(r"rotate\((-?[\d.]+)\)", transform).group(1))) % 360
 
 
+COUNT_TEXT_CHANGES = """
+window.moonTextChanges = 0;
+const count = () => { window.moonTextChanges += 1; };
+for (const id of ['moon-title', 'moon-description']) {
+    new MutationObserver(count).observe(document.getElementById(id),
+                                        {childList: true, characterData: true, subtree: true});
+}
+"""
+
+
 class MoonTestCase(LessonTestCase):
     def moon(self):
         return self.session.run(MOON_PANEL)
@@ -202,6 +212,8 @@ class RunningMonthTest(MoonTestCase):
         s = self.session
         s.run(KEEP_RECENT)
         stopped_model(s)
+        s.run(COUNT_TEXT_CHANGES)
+        first = int(self.state()["day"])
         s.click("#frame")
         s.run(PRESS_KEYS, ">" * 60)
         s.keys("hh")
@@ -226,6 +238,10 @@ class RunningMonthTest(MoonTestCase):
         s.still_frame()
         s.settle(3)
         self.assertDrawnAsTheState(self.moon(), CITIES["Brasília"])
+        # The drawing's name and words change at most once a model day.
+        days = int(self.state()["day"]) - first
+        self.assertGreater(days, 2)
+        self.assertLessEqual(s.run("return window.moonTextChanges;"), 2 * days)
 
 
 class DrawingWordsTest(MoonTestCase):
