@@ -28,9 +28,9 @@ const dates = setUpDateControl(program, choices);
 const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
 
 // The order in which the panels see each frame: the page's words, then the
-// lesson, which reads the layout to place the bodies' names, then the sky
-// the shadow and the Moon, whose writes thus never force a layout in the middle of a
-// frame.
+// lesson, which reads the layout to place the bodies' names, then the sky,
+// the shadow and the Moon, whose writes thus never force a layout in the
+// middle of a frame.
 program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
