@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "simulation/clock.h"
+
 namespace giraceu {
 
 namespace {
@@ -59,23 +61,82 @@ Landmarks landmarks(const SimulationState& state) {
     return marks;
 }
 
-double hourAngle(const SimulationState& state) {
-    // The Sun seen from the Earth's centre, turned back through the frame's
-    // turns into the spinning Earth's own frame (the axis along +Y).
+namespace {
+
+double degreesOf(double radiansValue) { return radiansValue * 180.0 / pi; }
+
+constexpr double wholeTurn = static_cast<double>(degreesPerTurn);  // degrees
+
+// The Sun's direction from the Earth's centre, in the frame that the
+// counter-turn leaves (where the Earth's tilt and the Moon's turn are drawn).
+Vector3 sunFromEarth(const SimulationState& state) {
     const double orbit = orbitTurn(state);
     const Vector3 earth = turnAboutY({earthOrbitRadius, 0.0, 0.0}, orbit);
     const Vector3 toSun{-earth.x, -earth.y, -earth.z};
-    const Vector3 sun = turnAboutY(
-        turnAboutZ(turnAboutY(turnAboutY(toSun, -orbit), drawnCounterTurn(state)), -axialTilt),
-        -state.spinAngle);
+    return turnAboutY(turnAboutY(toSun, -orbit), drawnCounterTurn(state));
+}
+
+// The Moon's direction from the Earth's centre, in the same frame.
+Vector3 moonFromEarth(const SimulationState& state) {
+    return turnAboutY({0.0, 0.0, moonOrbitRadius}, state.moonAngle);
+}
+
+// The hour angle of a direction given in the counter-turn's frame: turned
+// back through the tilt and the spin into the spinning Earth's own frame (the
+// axis along +Y), the angle about the axis from the marker's meridian to the
+// direction's; the spin turns the direction the other way in this frame, so
+// the angle grows with it. In (-180, 180].
+double hourAngleOf(const SimulationState& state, Vector3 direction) {
+    const Vector3 body = turnAboutY(turnAboutZ(direction, -axialTilt), -state.spinAngle);
     const Vector3 marker =
         turnAboutX({0.0, 0.0, 1.0}, northFromConeTurn + static_cast<double>(markerLatitudeTurn));
-    // The angle about the axis from the marker's meridian to the Sun's; the
-    // spin turns the Sun the other way in this frame, so it grows with it.
-    const double across = marker.x * sun.z - marker.z * sun.x;
-    const double along = marker.x * sun.x + marker.z * sun.z;
-    const double degrees = std::atan2(across, along) * 180.0 / pi;
+    const double across = marker.x * body.z - marker.z * body.x;
+    const double along = marker.x * body.x + marker.z * body.z;
+    const double degrees = degreesOf(std::atan2(across, along));
     return degrees <= -180.0 ? degrees + 360.0 : degrees;
+}
+
+// The turn about +Y (eastward) from one level direction to another, in [0, 360).
+double eastwardTurn(Vector3 from, Vector3 to) {
+    const double across = from.z * to.x - from.x * to.z;
+    const double along = from.x * to.x + from.z * to.z;
+    const double degrees = degreesOf(std::atan2(across, along));
+    return degrees < 0.0 ? degrees + wholeTurn : degrees;
+}
+
+}  // namespace
+
+double hourAngle(const SimulationState& state) { return hourAngleOf(state, sunFromEarth(state)); }
+
+double moonElongation(const SimulationState& state) {
+    const double turn = eastwardTurn(sunFromEarth(state), moonFromEarth(state));
+    // A turn a hair short of a whole one rounds up to it.
+    return turn >= wholeTurn ? 0.0 : turn;
+}
+
+double moonHourAngle(const SimulationState& state) {
+    return hourAngleOf(state, moonFromEarth(state));
+}
+
+double moonLatitude(const SimulationState& state) {
+    const Vector3 axis = turnAboutZ({0.0, 1.0, 0.0}, axialTiltDecimal);
+    const Vector3 moon = moonFromEarth(state);
+    const double along = (axis.x * moon.x + axis.y * moon.y + axis.z * moon.z) / moonOrbitRadius;
+    return degreesOf(std::asin(along < -1.0 ? -1.0 : (along > 1.0 ? 1.0 : along)));
+}
+
+double moonElongationAtDayStart(const SimulationState& state) {
+    SimulationState dayStart = state;
+    startDay(dayStart, elapsedDays(state));
+    return moonElongation(dayStart);
+}
+
+double moonMonth(const SimulationState& state) {
+    // Degrees a day: the Moon turns one degree per lunarPeriod degrees of spin.
+    const double moonRate = static_cast<double>(degreesPerDay) / lunarPeriod;
+    const double counterRate =
+        state.precessionMotion != 0 ? static_cast<double>(dailyOrbitStep) : 0.0;
+    return wholeTurn / (moonRate - counterRate);
 }
 
 WindowPoint projectToWindow(const SimulationState& state, const Perspective& perspective,

@@ -36,6 +36,34 @@ double drawnCounterTurn(const SimulationState& state);
 // model's solar time, noon at 0.
 double hourAngle(const SimulationState& state);
 
+// The Moon seen from the Earth's centre, from the frame's own turns (the
+// counter-turn as drawn and the Moon's turn, in the plane of the Earth's
+// orbit, outside the tilt; the orb's turn drops out). All in degrees.
+
+// The Moon's elongation from the Sun in [0, 360): 0 at new Moon, 90 at first
+// quarter, growing eastward, as the Moon's turn does. It is
+// moonAngle - drawnCounterTurn + 90, so a reset leaves the first quarter.
+double moonElongation(const SimulationState& state);
+
+// The Moon's hour angle at the Brazil marker's meridian, in (-180, 180],
+// measured as hourAngle measures the Sun's.
+double moonHourAngle(const SimulationState& state);
+
+// The Moon's latitude in the Earth's equatorial frame (its declination),
+// computed with the tilt as written, axialTiltDecimal: at most the tilt
+// either side, since the Moon's orbit lies in the plane of the Earth's.
+double moonLatitude(const SimulationState& state);
+
+// From one new Moon to the next, in model days, from the rates of the
+// motions that move the elongation: the Moon's turn, less the counter-turn's
+// daily step while the third motion is on. The orb's motion does not enter.
+double moonMonth(const SimulationState& state);
+
+// The Moon's elongation at the start of today, as the clock's jump to a day
+// leaves it: from there each day's start steps on by a whole day of the
+// month (360 / moonMonth degrees), since the counter-turn steps once a day.
+double moonElongationAtDayStart(const SimulationState& state);
+
 // The perspective the window is drawn with: vertical field in degrees and
 // the clipping planes in scene units.
 struct Perspective {

@@ -26,7 +26,10 @@ constexpr std::int64_t halfDegreesPerDegree = 2;
 constexpr std::int64_t degreesPerDay = 360;   // degrees of spin in one day
 constexpr std::int64_t dailyOrbitStep = 1;    // degrees the orb and the precession turn per day
 constexpr std::int64_t degreesPerTurn = 360;  // one whole turn of any body
-constexpr float axialTilt = 23.7f;  // degrees between the Earth's axis and the orbit's normal
+// Degrees between the Earth's axis and the orbit's normal, as written; the
+// frame turns by its float, and what is shown in words is computed from this.
+constexpr double axialTiltDecimal = 23.7;
+constexpr float axialTilt = static_cast<float>(axialTiltDecimal);  // degrees, as the frame draws it
 
 constexpr float speedStep = 0.5f;     // degrees of spin per tick, added or removed by one key press
 constexpr float initialSpeed = 1.0f;  // degrees of spin per tick

@@ -3,8 +3,8 @@
 // object, written by the program itself from the list of the record's fields
 // (simulation/state_fields.h), with the fields derived from them (the page
 // shown, the day, the tilt, the Sun's hour angle, the counter-turn as drawn,
-// the day within the orb's turn), so that the page never
-// mirrors the record's layout or the program's mode logic.
+// the day within the orb's turn, the Moon seen from the Earth), so that the
+// page never mirrors the record's layout or the program's mode logic.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -21,7 +21,7 @@ using giraceu::JsonObject;
 using giraceu::SimulationState;
 
 // Large enough for every field at its longest, with room to spare.
-constexpr int stateTextSize = 2048;
+constexpr int stateTextSize = 4096;
 char stateText[stateTextSize];
 
 const char* pageName(const SimulationState& s) {
@@ -51,6 +51,22 @@ EMSCRIPTEN_KEEPALIVE const char* giraceu_state_json(void) {
     // motion is off; and today's place in the orb's turn, with the turn's
     // length in days. The page restates neither rule.
     json.member("counterTurn", giraceu::drawnCounterTurn(s));
+    // Degrees: the Moon seen from the Earth's centre, its elongation from
+    // the Sun in [0, 360) (0 at new Moon, growing eastward), its hour angle at
+    // the marker's meridian as the Sun's, and its latitude (declination); and
+    // model days from one new Moon to the next with the motions as they are.
+    json.member("moonElongation", giraceu::moonElongation(s));
+    json.member("moonHourAngle", giraceu::moonHourAngle(s));
+    json.member("moonLatitude", giraceu::moonLatitude(s));
+    json.member("moonMonth", giraceu::moonMonth(s));
+    json.member("moonDayStartElongation", giraceu::moonElongationAtDayStart(s));
+    // Scene units: the bodies' sizes and distances the frame draws, from
+    // which the page works out how the model's Moon and Sun look from the Earth.
+    json.member("sunRadius", giraceu::sunRadius);
+    json.member("earthRadius", giraceu::earthRadius);
+    json.member("moonRadius", giraceu::moonRadius);
+    json.member("earthOrbitRadius", giraceu::earthOrbitRadius);
+    json.member("moonOrbitRadius", giraceu::moonOrbitRadius);
     json.member("dayOfTurn", static_cast<int>(giraceu::dayOfOrbitTurn(s)));
     json.member("daysPerTurn", static_cast<int>(giraceu::daysPerOrbitTurn));
     return json.close() ? stateText : "null";

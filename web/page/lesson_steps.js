@@ -14,7 +14,7 @@ const PRESSES_TO_SPEED_ONE = 2;
 
 // Each flag a step may set, and the command that toggles it.
 const FLAG_COMMANDS = {
-    showEarth: 'earth', showAxis: 'axis', showMarker: 'marker',
+    showEarth: 'earth', showAxis: 'axis', showMarker: 'marker', showMoon: 'moon',
     orbitMotion: 'orbitMotion', precessionMotion: 'precessionMotion',
 };
 const MOTIONS = {
@@ -71,7 +71,8 @@ export function runStep(step, program, choices, record) {
         if (current === null) {
             return;
         }
-        program.jumpToDay(JUMPS[step.jump](current));
+        // A name of the jumps above, or a panel's own day of the turn for the state.
+        program.jumpToDay((typeof step.jump === 'function' ? step.jump : JUMPS[step.jump])(current));
     }
     // A second place, when none is compared: the first named, or the other
     // when the class's city is the first.

@@ -11,6 +11,8 @@ import {setUpSky} from './sky_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
+import {setUpMoon} from './moon_panel.js';
+import {MOON_STEPS} from './moon_reading.js';
 import {setUpProjection} from './projection.js';
 import {setUpPersistence} from './persistence.js';
 
@@ -19,20 +21,22 @@ const choices = createChoices();
 setUpChoiceLists(choices);
 const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
-    {steps: SHADOW_STEPS, columns: []}]);
+    {steps: SHADOW_STEPS, columns: []}, {steps: MOON_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
 const shadow = setUpShadow(choices, () => program.lastState);
-setUpDateControl(program, choices);
+const dates = setUpDateControl(program, choices);
+const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
 
 // The order in which the panels see each frame: the page's words, then the
-// lesson, which reads the layout to place the bodies' names, then the sky
-// and the shadow, whose writes thus never force a layout in the middle of a
-// frame.
+// lesson, which reads the layout to place the bodies' names, then the sky,
+// the shadow and the Moon, whose writes thus never force a layout in the
+// middle of a frame.
 program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
     sky.show(state);
     shadow.show(state);
+    moon.show(state);
 });
 // A change of the choices redraws, from the program's last state, what
 // depends on them, also once the model has ended.
@@ -42,6 +46,7 @@ choices.onChange(() => {
         lesson.show(state);
         sky.show(state);
         shadow.show(state);
+        moon.show(state);
     }
 });
 // Kept across a reload: the choices, the date, projector mode and the table.

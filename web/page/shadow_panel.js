@@ -156,6 +156,7 @@ export function setUpShadow(choices, lastState) {
 // "Ir para uma data", "Dia anterior" and "Dia seguinte": each through the
 // one jump to a day of the orb's turn (program.js's jumpToDay), forward, as
 // the quarter points' jumps; the date chosen is kept in the class's choices.
+// Returns {goToDay(day)}, that jump for the other panels' buttons.
 export function setUpDateControl(program, choices) {
     const form = document.getElementById('date-jump');
     const input = document.getElementById('date-input');
@@ -184,17 +185,25 @@ export function setUpDateControl(program, choices) {
         note.textContent = said === '' ? 'O modelo foi a ' + shortDate(found.date) + '.' : said;
     });
 
-    function step(by) {
+    // The model at the start of a day (of the turn or counted from the
+    // start), forward, its date chosen and said.
+    function goToDay(day) {
         const current = program.state();
         if (current === null) {
             return;
         }
-        const day = current.dayOfTurn + by;
         jumpToDayOfTurn(day, current.daysPerTurn);
         const date = dateOfDay(day + current.daysPerTurn, current.daysPerTurn);
         choices.chooseDate({day: date.day, month: date.month});
         input.removeAttribute('aria-invalid');
         note.textContent = 'O modelo foi a ' + shortDate(date) + '.';
+    }
+
+    function step(by) {
+        const current = program.state();
+        if (current !== null) {
+            goToDay(current.dayOfTurn + by);
+        }
     }
 
     // Typed keys stay in the field: elsewhere the page's keys are the model's.
@@ -205,4 +214,5 @@ export function setUpDateControl(program, choices) {
     });
     document.getElementById('day-before').addEventListener('click', () => step(-1));
     document.getElementById('day-after').addEventListener('click', () => step(1));
+    return {goToDay: goToDay};
 }

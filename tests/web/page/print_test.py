@@ -29,9 +29,11 @@ from .page_test import PageTestCase
 A4_CM = (21.0, 29.7)
 A4_POINTS = (595.3, 841.9)
 POINT_TOLERANCE = 1.5
-# The most sheets a worksheet for a whole class may take, and the key.
-WORKSHEET_PAGES = 3
-KEY_PAGES = 4
+# The most sheets a worksheet for a whole class may take (the steps, the
+# drawings, the table, and the Moon's observation sheet on a page of its
+# own), and the key.
+WORKSHEET_PAGES = 6
+KEY_PAGES = 5
 # Rendering for reading the ruled lines, in dots per inch.
 RASTER_DPI = 144
 # A pixel this dark or darker is ink.
@@ -67,9 +69,11 @@ return {
 };
 """
 
-# The readouts' texts, as shown on the screen.
+# The readouts' texts, as shown on the screen, but those that answer no
+# step's question and are printed for that (data-printed).
 READOUTS = """
 return [...document.querySelectorAll('#lesson [data-readout]')]
+    .filter((e) => !e.closest('[data-printed]'))
     .map((e) => e.textContent.replace(/\\s+/g, ' ').trim());
 """
 
@@ -82,6 +86,15 @@ return [...document.querySelectorAll('h1, h2, h3, caption, th[scope="col"]')]
 # The sky's readouts, which answer step 7.
 SKY_LABELS = ["Hora solar", "Altura do Sol agora", "Direção do Sol agora", "O Sol nasce",
               "O Sol se põe", "Sombra da vara ao meio-dia", "Dias sem sombra ao meio-dia"]
+# The Moon's readouts and texts that answer steps 10 and 11.
+MOON_ANSWERS = ["Fase da Lua", "Parte iluminada", "Idade da Lua", "De uma Lua cheia à outra",
+                "Onde está a Lua agora", "O botão leva o modelo ao começo do dia da fase",
+                "o próximo eclipse do Sol do modelo",
+                "Eclipses: no modelo, todo mês; no céu, poucos por ano"]
+# The observation sheet's title and headings, and its days.
+MOON_SHEET = "Observação da Lua ao entardecer"
+MOON_SHEET_HEADINGS = ["Dia", "Data", "Hora", "Direção e altura", "Desenho da Lua"]
+MOON_SHEET_DAYS = 7
 TABLE_HEADINGS = ["Dia", "Data", "Sol a pino em", "Cidade", "Altura do Sol ao meio-dia",
                   "Lado do Sol ao meio-dia", "Duração do dia", "Estação na cidade",
                   "Lugar comparado"]
@@ -320,6 +333,31 @@ class WorksheetTest(PrintTestCase):
         for text in numbers:
             self.assertNotPrinted(text, printed)
 
+    def test_the_moons_observation_sheet_and_no_moon_answer(self):
+        printed = self.print_page()
+        self.assertWorksheet(printed)
+        # The sheet on a page of its own, after the worksheet: its headings
+        # under its title, a row to fill in for each day, ruled.
+        pages = [n for n, text in enumerate(printed.page_texts) if MOON_SHEET in text]
+        self.assertEqual(pages, [printed.pages - 1])
+        page = pages[0]
+        title = next(line for line in printed.lines[page] if line[2] == MOON_SHEET)
+        under = " ".join(line[2] for line in printed.lines[page] if line[0] > title[0]).split()
+        for heading in MOON_SHEET_HEADINGS:
+            for word in heading.split():
+                self.assertIn(word, under, heading)
+        for day in range(1, MOON_SHEET_DAYS + 1):
+            self.assertIn(str(day), under)
+        # Its heading's top and bottom and each day's line.
+        self.assertGreaterEqual(printed.rules(page, title[1], printed.size[1]),
+                                MOON_SHEET_DAYS + 2)
+        self.assertIn("anote a hora e a direção", printed.text)
+        # What answers the Moon's steps stays off; the Moon's rising and setting print.
+        for text in MOON_ANSWERS:
+            self.assertNotPrinted(text, printed)
+        self.assertPrinted("A Lua nasce", printed)
+        self.assertPrinted("A Lua se põe", printed)
+
     def test_rows_recorded_on_the_screen_stay_off_the_sheet(self):
         s = self.session
         s.click("#lesson [data-jump='180']")
@@ -348,6 +386,14 @@ class AnswerKeyTest(PrintTestCase):
                              "Dias sem sombra ao meio-dia em Brasília: de ≈ 2 a 5 de novembro "
                              "e de ≈ 4 a 7 de fevereiro."]:
                     self.assertPrinted(text, printed)
+                # The Moon's answers, its month from the program's motions, and
+                # not the observation sheet.
+                self.assertPrinted("As fases da Lua. A Lua não tem luz própria", printed)
+                self.assertPrinted("no modelo, com os dois movimentos, cerca de 32,1 dias.",
+                                   printed)
+                self.assertPrinted("Por que não há eclipse todo mês? No modelo, sim", printed)
+                self.assertPrinted("a Lua é mentirosa", printed)
+                self.assertNotPrinted(MOON_SHEET, printed)
 
     def test_the_key_of_the_chosen_city_on_the_models_day(self):
         s = self.session

@@ -145,6 +145,34 @@ class ModuleTest(EngineTestCase):
         self.key(ord("g"))
         self.assertEqual(self.browser.run(read, 180), ["900", 180, 360, 0, 180])
 
+    def test_the_state_reports_the_moon_seen_from_the_earth_and_the_month(self):
+        self.start()
+        read = "const M = window.giraceu; M._giraceu_jump_to_day(arguments[0]);" \
+               "const s = M.giraceuState();" \
+               "return [s.moonElongation, s.moonDayStartElongation, s.moonMonth, s.moonAngle," \
+               " s.counterTurn, s.moonLatitude, s.moonHourAngle, s.hourAngle];"
+        # At a day's start the elongation is the Moon's turn less the counter-turn
+        # plus a quarter: a day of the month (360 / month degrees) a day.
+        for day_of_turn, month in ((90, 32.13), (200, 32.13)):
+            with self.subTest(day=day_of_turn):
+                e, start, m, moon, counter, latitude, moon_hour, sun_hour = \
+                    self.browser.run(read, day_of_turn)
+                self.assertAlmostEqual(m, month, places=2)
+                self.assertAlmostEqual(e, start, places=9)
+                self.assertAlmostEqual((e - (moon - counter + 90) + 180) % 360 - 180, 0, places=4)
+                self.assertAlmostEqual((e - 90 - day_of_turn * 360 / m + 180) % 360 - 180, 0,
+                                       places=3)
+                self.assertLessEqual(abs(latitude), 23.7)
+                self.assertGreater(moon_hour, -180)
+                self.assertLessEqual(moon_hour, 180)
+        # Without the third motion the month is the Moon's own turn.
+        self.key(ord("g"))
+        self.assertEqual(self.browser.run(read, 0)[2], 29.5)
+        self.assertEqual(self.browser.run(
+            "const s = window.giraceu.giraceuState(); return [s.sunRadius, s.earthRadius,"
+            " s.moonRadius, s.earthOrbitRadius, s.moonOrbitRadius].map(Math.fround);"),
+            [4, 6, 1.2000000476837158, 100, 40])
+
     def test_a_reshape_sizes_the_drawing_buffer(self):
         self.start()
         self.assertEqual(self.browser.run(
