@@ -8,6 +8,7 @@
 import {CITIES, DEFAULT_CITY, formatLatitude} from './seasons.js';
 import {parseLatitude} from './latitude.js';
 import {parseDate} from './calendar.js';
+import {FACINGS, facingFor} from './horizon.js';
 
 // The compared place's list: no place, a city by its name, or the latitude typed.
 export const NO_PLACE = '';
@@ -30,6 +31,9 @@ export function createChoices(cityName = DEFAULT_CITY) {
         refused: false,
         // The date last chosen to go to, {day, month}, or null.
         date: null,
+        // The way the horizon's student faces, 'norte' or 'sul', or null for
+        // the city's hemisphere's (horizon.js); a new city brings its own.
+        facing: null,
     };
 
     function change(update) {
@@ -82,8 +86,8 @@ export function createChoices(cityName = DEFAULT_CITY) {
         // Returns whether the name is one of the cities; another changes nothing.
         chooseCity(name) {
             const city = cityNamed(name);
-            if (city !== null) {
-                change({city: city});
+            if (city !== null && city !== chosen.city) {
+                change({city: city, facing: null});
             }
             return city !== null;
         },
@@ -92,6 +96,22 @@ export function createChoices(cityName = DEFAULT_CITY) {
             const known = choice === NO_PLACE || choice === TYPED || cityNamed(choice) !== null;
             if (known) {
                 change({compared: choice});
+            }
+            return known;
+        },
+        // The way the horizon's student faces: 'norte' or 'sul'.
+        get facing() {
+            return chosen.facing === null ? facingFor(chosen.city.latitude) : chosen.facing;
+        },
+        // The way chosen when it is not the hemisphere's, or null.
+        get facingChosen() {
+            return chosen.facing;
+        },
+        // 'norte' or 'sul'; returns whether it is one.
+        chooseFacing(facing) {
+            const known = Object.hasOwn(FACINGS, facing);
+            if (known) {
+                change({facing: facing === facingFor(chosen.city.latitude) ? null : facing});
             }
             return known;
         },

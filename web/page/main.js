@@ -8,6 +8,7 @@ import {setUpChoiceLists} from './choices_view.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
 import {setUpSky} from './sky_panel.js';
+import {setUpHorizon} from './horizon_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
@@ -21,6 +22,7 @@ const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
     {steps: SHADOW_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
+const horizon = setUpHorizon(choices);
 const shadow = setUpShadow(choices, () => program.lastState);
 setUpDateControl(program, choices);
 
@@ -32,6 +34,7 @@ program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
     sky.show(state);
+    horizon.show(state);
     shadow.show(state);
 });
 // A change of the choices redraws, from the program's last state, what
@@ -41,6 +44,7 @@ choices.onChange(() => {
     if (state !== null) {
         lesson.show(state);
         sky.show(state);
+        horizon.show(state);
         shadow.show(state);
     }
 });
