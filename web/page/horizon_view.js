@@ -9,10 +9,11 @@ import {cardinalsFacing, heightY, offsetX, panoramaPoint, azimuthOffset} from '.
 import {ALTITUDE_MARKS, REFERENCE_PATHS, horizonRuns, unit} from './sky_view.js';
 
 // The panorama, in SVG units: the whole horizon across 270 units, a degree
-// of height one unit, with room above for the Sun overhead and below for
-// the cardinal letters; the units about the size of the plan's on the page.
-export const HORIZON = {left: 10, top: 10, width: 270, height: 90};
-export const VIEW = {width: 290, height: 118};
+// of height one unit, with room above for the Sun overhead, on the left for
+// the heights' marks and below for the cardinal letters; the units about the
+// size of the plan's on the page.
+export const HORIZON = {left: 20, top: 10, width: 270, height: 90};
+export const VIEW = {width: 300, height: 118};
 // The cardinal letters' middle stands this far under the horizon.
 const LETTER_GAP = 12;
 // The reference paths' labels stay this far inside the ends.
@@ -36,8 +37,8 @@ export function horizonElements(facing, geometry = HORIZON) {
     for (const altitude of ALTITUDE_MARKS) {
         const y = unit(heightY(altitude, g));
         parts.push(el('path', {class: 'sky-mark', d: 'M' + unit(g.left) + ' ' + y + 'H' + unit(right)}));
-        parts.push(el('text', {class: 'sky-mark-label', x: unit(g.left + 2), y: unit(Number(y) - 2)},
-            [], altitude + '°'));
+        parts.push(el('text', {class: 'sky-mark-label horizon-mark-label', x: unit(g.left - 2),
+            y: unit(Number(y) + 3)}, [], altitude + '°'));
     }
     parts.push(el('path', {class: 'horizon-line', d: 'M' + unit(g.left) + ' ' + unit(base)
         + 'H' + unit(right)}));

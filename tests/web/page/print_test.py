@@ -309,6 +309,10 @@ class WorksheetTest(PrintTestCase):
                 self.assertIn(word, under.split(), heading)
         self.assertGreaterEqual(printed.rules(page, caption[1], printed.size[1]), TABLE_RULES)
 
+        # The horizon's panorama prints beside the plan, without its buttons.
+        self.assertPrinted("O horizonte inteiro, como o vê um aluno no pátio", printed)
+        self.assertNotPrinted("O aluno fica de frente para", printed)
+
         # No answer: not the readouts, not the key's numbers.
         for label in SKY_LABELS:
             self.assertNotPrinted(label, printed)
