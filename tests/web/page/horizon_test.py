@@ -183,7 +183,9 @@ class HorizonFacingTest(HorizonTestCase):
         self.assertIn("de frente para o sul", shown["title"])
         self.assertTrue(shown["description"].endswith("Ao meio-dia o Sol fica atrás, às costas."))
         self.assertIn("olhar=sul", s.run("return location.hash;"))
-        # Back with the keyboard: from "o sul", Shift+Tab to "o norte", then Space.
+        # Back with the keyboard: from "o sul", Shift+Tab to "o norte", then
+        # Space. (WebKit, as Safari, leaves a clicked button unfocused.)
+        s.run("document.querySelector('.horizon-facing [data-facing=\"sul\"]').focus();")
         s.key("\t", SHIFT)
         self.assertEqual(s.run("return document.activeElement.dataset.facing;"), "norte")
         s.key(" ")

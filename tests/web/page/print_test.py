@@ -310,7 +310,9 @@ class WorksheetTest(PrintTestCase):
         self.assertGreaterEqual(printed.rules(page, caption[1], printed.size[1]), TABLE_RULES)
 
         # The horizon's panorama prints beside the plan, without its buttons.
-        self.assertPrinted("O horizonte inteiro, como o vê um aluno no pátio", printed)
+        # (Its caption in a column of its own, beside the plan's.)
+        self.assertTrue(any(line[2].startswith("O horizonte inteiro, como o vê um")
+                            for page in printed.lines for line in page), "the horizon's caption")
         self.assertNotPrinted("O aluno fica de frente para", printed)
 
         # No answer: not the readouts, not the key's numbers.
