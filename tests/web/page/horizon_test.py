@@ -8,8 +8,6 @@ the drawing's name and description, changed at most once a model day."""
 import math
 import re
 
-from browser import SHIFT
-
 from .city_sky_test import SkyTestCase
 from .lesson_test import stopped_model
 
@@ -183,18 +181,17 @@ class HorizonFacingTest(HorizonTestCase):
         self.assertIn("de frente para o sul", shown["title"])
         self.assertTrue(shown["description"].endswith("Ao meio-dia o Sol fica atrás, às costas."))
         self.assertIn("olhar=sul", s.run("return location.hash;"))
-        # Back with the keyboard: from "o sul", Shift+Tab to "o norte", then
-        # Space. (WebKit, as Safari, leaves a clicked button unfocused.)
-        s.run("document.querySelector('.horizon-facing [data-facing=\"sul\"]').focus();")
-        s.key("\t", SHIFT)
-        self.assertEqual(s.run("return document.activeElement.dataset.facing;"), "norte")
+        # Back with the keyboard: Space on "o norte". (The focus is put there
+        # first: WebKit, as Safari, leaves a clicked button unfocused; Tab's
+        # order is the accessibility test's.)
+        s.run("document.querySelector('.horizon-facing [data-facing=\"norte\"]').focus();")
         s.key(" ")
         s.frame()
         self.assertEqual(self.panorama()["pressed"], ["norte"])
         self.assertNotIn("olhar=", s.run("return location.hash;"))
-        # Enter turns it again; then a city north of the equator faces south
-        # of itself, and one south of it north again.
-        s.key("\t")
+        # Enter on "o sul" turns it again; then a city north of the equator
+        # faces south, and one south of it north again.
+        s.run("document.querySelector('.horizon-facing [data-facing=\"sul\"]').focus();")
         s.key("\r")
         s.frame()
         self.assertEqual(self.panorama()["pressed"], ["sul"])
