@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class's choices, kept once for the whole page: the city, and the place
-// compared with it (another city or a latitude typed freely). Every change
+// The class's choices, kept once for the whole page: the city, the place
+// compared with it (another city or a latitude typed freely), and the way
+// the horizon's student faces. Every change
 // is checked here and raises one change event; the panels read the choices
 // from here, never from each other's lists. What later lessons choose (a
 // date, two schools' measurements) belongs here too, beside these. No DOM

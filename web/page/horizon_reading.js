@@ -50,8 +50,6 @@ export function horizonDay(state, choices) {
     const sunLatitude = S.declination(state.counterTurn, tilt);
     const horizon = Sky.sunriseSunset(city.latitude, sunLatitude);
     return {
-        facing: facing,
-        referenceKey: city.latitude + '|' + tilt + '|' + facing,
         references: referencePaths(city.latitude, tilt),
         path: Sky.dayPath(city.latitude, sunLatitude, PATH_SAMPLES),
         ends: {rise: horizon.kind === 'day' ? horizon.rise.azimuth : null,
