@@ -12,12 +12,12 @@ import {ALTITUDE_MARKS, REFERENCE_PATHS, horizonRuns, unit} from './sky_view.js'
 // of height one unit, with room above for the Sun overhead, on the left for
 // the heights' marks and below for the cardinal letters; the units about the
 // size of the plan's on the page.
-export const HORIZON = {left: 20, top: 10, width: 270, height: 90};
-export const VIEW = {width: 300, height: 118};
+export const HORIZON = {left: 28, top: 10, width: 270, height: 90};
+export const VIEW = {width: 308, height: 118};
 // The cardinal letters' middle stands this far under the horizon.
 const LETTER_GAP = 12;
 // The reference paths' labels stay this far inside the ends.
-const LABEL_MARGIN = 24;
+const LABEL_MARGIN = 44;
 // A label stands this many degrees under its path's highest point.
 const LABEL_DROP = 6;
 const HALF_TURN = 180;

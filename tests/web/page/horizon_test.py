@@ -12,8 +12,8 @@ from .city_sky_test import SkyTestCase
 from .lesson_test import stopped_model
 
 # The panorama (web/page/horizon_view.js), in SVG units.
-LEFT, TOP, WIDTH, HEIGHT = 20, 10, 270, 90
-VIEW_WIDTH, VIEW_HEIGHT = 300, 118
+LEFT, TOP, WIDTH, HEIGHT = 28, 10, 270, 90
+VIEW_WIDTH, VIEW_HEIGHT = 308, 118
 FACING_AZIMUTH = {"norte": 0, "sul": 180}
 # How far a drawn point may stand from where the readouts' angles put it, in
 # SVG units (the drawing keeps one decimal); and on the screen, in CSS pixels.
