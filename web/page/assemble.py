@@ -38,23 +38,27 @@ LESSON_STYLES = ("lesson.css",)
 ENTRY = "main.js"
 BUNDLE_OPTIONS = ("--bundle", "--format=iife", "--charset=utf8", "--log-level=warning")
 
-# The city's sky and the second place: one fragment in parts, each opened by
-# a "<!--@part NAME@-->" line and put in where lesson.html has a
-# "<!--@sky:NAME@-->" line.
-SKY_MARKUP = "sky.html"
-SKY_STYLES = ("sky.css",)
-SKY_PART = re.compile(r"^<!--@part ([a-z]+)@-->\n", re.MULTILINE)
-SKY_SLOT = re.compile(r"^[ \t]*<!--@sky:([a-z]+)@-->\n", re.MULTILINE)
-# The shadow through the day, the date control and the sundial sheet: parts
-# as the sky's, put in where lesson.html has a "<!--@shadow:NAME@-->" line.
-SHADOW_MARKUP = "shadow.html"
-SHADOW_STYLES = ("shadow.css",)
-SHADOW_SLOT = re.compile(r"^[ \t]*<!--@shadow:([a-z]+)@-->\n", re.MULTILINE)
-# The Moon seen from the city, its steps and the observation sheet: parts as
-# the sky's, put in where lesson.html has a "<!--@moon:NAME@-->" line.
-MOON_MARKUP = "moon.html"
-MOON_STYLES = ("moon.css",)
-MOON_SLOT = re.compile(r"^[ \t]*<!--@moon:([a-z]+)@-->\n", re.MULTILINE)
+# The lesson's panels: each a fragment in parts, each part opened by a
+# "<!--@part NAME@-->" line and put in where the markup has a
+# "<!--@FRAGMENT:NAME@-->" line, in this order, so that a fragment may hold
+# the slots of one listed after it; and each panel's style, after the lesson's.
+FRAGMENTS = (
+    # The city's sky and the second place.
+    ("sky", "sky.html", ("sky.css",)),
+    # The shadow through the day, the date control and the sundial sheet.
+    ("shadow", "shadow.html", ("shadow.css",)),
+    # The horizon's panorama, beside the sky's plan (its slots are in sky.html).
+    ("horizon", "horizon.html", ("horizon.css",)),
+    # The Moon seen from the city, its steps and the observation sheet.
+    ("moon", "moon.html", ("moon.css",)),
+)
+PANEL_STYLES = tuple(style for _, _, styles in FRAGMENTS for style in styles)
+PART = re.compile(r"^<!--@part ([a-z]+)@-->\n", re.MULTILINE)
+
+
+def slot_pattern(fragment):
+    return re.compile(r"^[ \t]*<!--@" + fragment + r":([a-z]+)@-->\n", re.MULTILINE)
+
 
 # Inside a <script> element the HTML parser looks only for these two openings;
 # written with a JavaScript escape they mean the same in a string, a template
@@ -87,34 +91,27 @@ def without_licence(text):
     return re.sub(r"\A<!--[^>]*SPDX[^>]*-->\n", "", text)
 
 
-def fragment_parts(name=SKY_MARKUP):
-    pieces = SKY_PART.split(without_licence(read(os.path.join(HERE, name))))
+def fragment_parts(name):
+    pieces = PART.split(without_licence(read(os.path.join(HERE, name))))
     if pieces[0].strip():
         raise ValueError(f"{name} must begin with a part")
     return dict(zip(pieces[1::2], pieces[2::2]))
 
 
-def sky_parts():
-    return fragment_parts(SKY_MARKUP)
-
-
-def with_fragment(text, name, slot):
+def with_fragment(text, fragment, name):
     parts = fragment_parts(name)
+    slot = slot_pattern(fragment)
     slots = slot.findall(text)
     if sorted(slots) != sorted(parts):
-        raise ValueError(f"lesson.html's slots {slots} must be {name}'s parts {list(parts)}")
+        raise ValueError(f"the lesson's slots {slots} must be {name}'s parts {list(parts)}")
     return slot.sub(lambda match: parts[match.group(1)], text)
 
 
-def with_sky(text):
-    return with_fragment(text, SKY_MARKUP, SKY_SLOT)
-
-
 def lesson_markup():
-    """lesson.html with the sky's, the shadow's and the Moon's parts, without its licence comment."""
-    text = with_sky(without_licence(read(os.path.join(HERE, LESSON_MARKUP))))
-    text = with_fragment(text, SHADOW_MARKUP, SHADOW_SLOT)
-    text = with_fragment(text, MOON_MARKUP, MOON_SLOT)
+    """lesson.html with every panel's parts, without its licence comment."""
+    text = without_licence(read(os.path.join(HERE, LESSON_MARKUP)))
+    for fragment, name, _ in FRAGMENTS:
+        text = with_fragment(text, fragment, name)
     return text.rstrip("\n")
 
 
@@ -130,8 +127,7 @@ def bundle(esbuild):
 def assemble(module_js, esbuild="esbuild", version=""):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
-        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES + SHADOW_STYLES
-                                         + MOON_STYLES)),
+        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + PANEL_STYLES)),
         MODULE_SLOT: inline_script(module_js),
         SCRIPT_SLOT: inline_script(bundle(esbuild)),
         LESSON_SLOT: lesson_markup(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class's choices, kept once for the whole page: the city, and the place
-// compared with it (another city or a latitude typed freely). Every change
+// The class's choices, kept once for the whole page: the city, the place
+// compared with it (another city or a latitude typed freely), and the way
+// the horizon's student faces. Every change
 // is checked here and raises one change event; the panels read the choices
 // from here, never from each other's lists. What later lessons choose (a
 // date, two schools' measurements) belongs here too, beside these. No DOM
@@ -8,6 +9,7 @@
 import {CITIES, DEFAULT_CITY, formatLatitude} from './seasons.js';
 import {parseLatitude} from './latitude.js';
 import {parseDate} from './calendar.js';
+import {FACINGS, facingFor} from './horizon.js';
 
 // The compared place's list: no place, a city by its name, or the latitude typed.
 export const NO_PLACE = '';
@@ -30,6 +32,9 @@ export function createChoices(cityName = DEFAULT_CITY) {
         refused: false,
         // The date last chosen to go to, {day, month}, or null.
         date: null,
+        // The way the horizon's student faces, 'norte' or 'sul', or null for
+        // the city's hemisphere's (horizon.js); a new city brings its own.
+        facing: null,
     };
 
     function change(update) {
@@ -82,8 +87,8 @@ export function createChoices(cityName = DEFAULT_CITY) {
         // Returns whether the name is one of the cities; another changes nothing.
         chooseCity(name) {
             const city = cityNamed(name);
-            if (city !== null) {
-                change({city: city});
+            if (city !== null && city !== chosen.city) {
+                change({city: city, facing: null});
             }
             return city !== null;
         },
@@ -92,6 +97,22 @@ export function createChoices(cityName = DEFAULT_CITY) {
             const known = choice === NO_PLACE || choice === TYPED || cityNamed(choice) !== null;
             if (known) {
                 change({compared: choice});
+            }
+            return known;
+        },
+        // The way the horizon's student faces: 'norte' or 'sul'.
+        get facing() {
+            return chosen.facing === null ? facingFor(chosen.city.latitude) : chosen.facing;
+        },
+        // The way chosen when it is not the hemisphere's, or null.
+        get facingChosen() {
+            return chosen.facing;
+        },
+        // 'norte' or 'sul'; returns whether it is one.
+        chooseFacing(facing) {
+            const known = Object.hasOwn(FACINGS, facing);
+            if (known) {
+                change({facing: facing === facingFor(chosen.city.latitude) ? null : facing});
             }
             return known;
         },

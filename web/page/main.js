@@ -8,6 +8,7 @@ import {setUpChoiceLists} from './choices_view.js';
 import {setUpPage} from './page.js';
 import {setUpLesson} from './lesson.js';
 import {setUpSky} from './sky_panel.js';
+import {setUpHorizon} from './horizon_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
@@ -23,6 +24,7 @@ const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
     {steps: SHADOW_STEPS, columns: []}, {steps: MOON_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
+const horizon = setUpHorizon(choices);
 const shadow = setUpShadow(choices, () => program.lastState);
 const dates = setUpDateControl(program, choices);
 const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
@@ -35,6 +37,7 @@ program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
     sky.show(state);
+    horizon.show(state);
     shadow.show(state);
     moon.show(state);
 });
@@ -45,6 +48,7 @@ choices.onChange(() => {
     if (state !== null) {
         lesson.show(state);
         sky.show(state);
+        horizon.show(state);
         shadow.show(state);
         moon.show(state);
     }

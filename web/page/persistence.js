@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's setup kept across a reload or a closed tab: the choices
-// (choices.js), the model's date, projector mode and the table of records,
+// (choices.js, with the way the horizon's student faces), the model's date, projector mode and the table of records,
 // in the page's link (the setup code after its "#") and in the browser's
 // storage under the page's own key. On opening, what the storage kept comes
 // back, and the link's fields over it; the date waits until the model shows,
@@ -69,6 +69,7 @@ export function setUpPersistence(program, choices, projection, records) {
             latitude: typedLatitude,
             dayOfTurn: pendingDay !== null ? pendingDay : day,
             projection: projection.get(),
+            facing: choices.facingChosen,
         };
     }
 
@@ -122,6 +123,10 @@ export function setUpPersistence(program, choices, projection, records) {
         }
         if (setup.projection !== undefined) {
             projection.set(setup.projection);
+        }
+        // After the city, which brings its own hemisphere's.
+        if (setup.facing !== undefined) {
+            choices.chooseFacing(setup.facing);
         }
         if (setup.dayOfTurn !== undefined) {
             const state = program.lastState;

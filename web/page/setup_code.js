@@ -25,8 +25,10 @@ const LONGEST_CELL = 200;
 // The setup code's names for the fields, in the class's language.
 const NAMES = {
     version: 'v', city: 'cidade', compared: 'comparar', latitude: 'latitude',
-    dayOfTurn: 'dia', projection: 'projecao',
+    dayOfTurn: 'dia', projection: 'projecao', facing: 'olhar',
 };
+// The ways the horizon's student may face, as the code names them.
+const FACING_NAMES = ['norte', 'sul'];
 // The compared place (choices.js's NO_PLACE, TYPED or a city's name) as
 // the code names it.
 const COMPARED_NONE = 'nenhum';
@@ -36,7 +38,7 @@ function isDay(value, daysPerTurn) {
     return Number.isInteger(value) && value >= 0 && value < daysPerTurn;
 }
 
-// setup: {city, compared, latitude, dayOfTurn, projection}, any of them
+// setup: {city, compared, latitude, dayOfTurn, projection, facing}, any of them
 // null or missing to leave it out. Returns the code, without the "#".
 export function setupCode(setup) {
     const fields = new URLSearchParams();
@@ -56,6 +58,9 @@ export function setupCode(setup) {
     }
     if (typeof setup.projection === 'boolean') {
         fields.set(NAMES.projection, setup.projection ? '1' : '0');
+    }
+    if (FACING_NAMES.includes(setup.facing)) {
+        fields.set(NAMES.facing, setup.facing);
     }
     return fields.toString();
 }
@@ -98,6 +103,10 @@ export function readSetupCode(text, cities, daysPerTurn = 360) {
     const projection = fields.get(NAMES.projection);
     if (projection === '1' || projection === '0') {
         setup.projection = projection === '1';
+    }
+    const facing = fields.get(NAMES.facing);
+    if (FACING_NAMES.includes(facing)) {
+        setup.facing = facing;
     }
     return setup;
 }

@@ -106,6 +106,13 @@ function comparedReading(place, day, tilt, typed, refused) {
     return {shown: place !== null, note: note, readouts: readouts};
 }
 
+// The solstices' and the equinoxes' paths at the latitude for the tilt:
+// [{name, path}], dayPath's samples.
+export function referencePaths(latitude, tilt) {
+    return [['june', tilt], ['equinox', 0], ['december', -tilt]].map(
+        ([name, sun]) => ({name: name, path: Sky.dayPath(latitude, sun, PATH_SAMPLES)}));
+}
+
 // What names the day's reading (skyDay's) for the state and the class's
 // choices: an equal key needs no reading, nor drawing, again.
 export function dayKey(state, choices) {
@@ -137,8 +144,7 @@ export function skyDay(state, choices) {
     return {
         // The solstices' and the equinoxes' paths, for this city and tilt.
         referenceKey: city.latitude + '|' + tilt,
-        references: [['june', tilt], ['equinox', 0], ['december', -tilt]].map(
-            ([name, sun]) => ({name: name, path: Sky.dayPath(city.latitude, sun, PATH_SAMPLES)})),
+        references: referencePaths(city.latitude, tilt),
         path: day.path,
         comparedPath: comparedDay === null ? null : comparedDay.path,
         // Where the Sun rises and sets: an azimuth, or null for none.

@@ -120,9 +120,10 @@ function between(a, b, t) {
     return {altitude: a.altitude + (b.altitude - a.altitude) * t, azimuth: a.azimuth + turn * t};
 }
 
-// The path's "d" for the part of a day's samples above the horizon, each run
-// ending where it meets the horizon; a day that never sets closes its loop.
-export function pathData(samples, geometry = SKY) {
+// The parts of a day's samples above the horizon, each run ending where it
+// meets the horizon: {runs, whole}, whole for a day that never touches the
+// horizon, whose one run goes all the way round.
+export function horizonRuns(samples) {
     const runs = [];
     let run = null;
     for (let i = 0; i < samples.length; ++i) {
@@ -150,7 +151,14 @@ export function pathData(samples, geometry = SKY) {
     if (run !== null) {
         runs.push(run);
     }
-    return runs.filter((points) => points.length > 1).map((points) => points.map((s, i) => {
+    return {runs: runs.filter((points) => points.length > 1), whole: whole};
+}
+
+// The path's "d" for the part of a day's samples above the horizon; a day
+// that never sets closes its loop.
+export function pathData(samples, geometry = SKY) {
+    const {runs, whole} = horizonRuns(samples);
+    return runs.map((points) => points.map((s, i) => {
         const p = planPoint(s.altitude, s.azimuth, geometry);
         return (i === 0 ? 'M' : 'L') + unit(p.x) + ' ' + unit(p.y);
     }).join('') + (whole ? 'Z' : '')).join('');

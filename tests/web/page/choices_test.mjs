@@ -101,3 +101,33 @@ test('the date chosen: a typed one that exists, or one reached by a day\'s step'
     assert.deepEqual(choices.date, {day: 1, month: 3});
     assert.equal(choices.city.name, 'Brasília');
 });
+
+test('the way the horizon faces: the hemisphere\'s, turned, and a new city\'s own', () => {
+    const choices = createChoices('Brasília');
+    let events = 0;
+    choices.onChange(() => {
+        events += 1;
+    });
+    // [step, value, answer, events, facing, facing chosen]
+    const cases = [
+        [null, null, null, 0, 'norte', null],
+        ['chooseFacing', 'leste', false, 0, 'norte', null],
+        ['chooseFacing', 'norte', true, 0, 'norte', null],
+        ['chooseFacing', 'sul', true, 1, 'sul', 'sul'],
+        ['chooseFacing', 'sul', true, 0, 'sul', 'sul'],
+        // The same city again keeps the way turned; another brings its own.
+        ['chooseCity', 'Brasília', true, 0, 'sul', 'sul'],
+        ['chooseCity', 'Porto Alegre', true, 1, 'norte', null],
+        // Boa Vista and Macapá, north of the equator, face south.
+        ['chooseCity', 'Boa Vista', true, 1, 'sul', null],
+        ['chooseFacing', 'norte', true, 1, 'norte', 'norte'],
+        ['chooseCity', 'Macapá', true, 1, 'sul', null],
+        ['chooseFacing', 'sul', true, 0, 'sul', null],
+    ];
+    for (const [method, value, answer, count, facing, chosen] of cases) {
+        events = 0;
+        const got = method === null ? null : choices[method](value);
+        assert.deepEqual([got, events, choices.facing, choices.facingChosen],
+            [answer, count, facing, chosen], `${method}(${value})`);
+    }
+});

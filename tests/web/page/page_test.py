@@ -488,16 +488,17 @@ class FrameFollowingTest(PageTestCase):
         s.run("window.pageChanges = {}; window.framesSeen = 0;")
         s.browser.wait_for(f"window.framesSeen >= {WATCHED_FRAMES}")
         frames, changes = s.run("return [window.framesSeen, window.pageChanges];")
-        # The Sun of the city's sky and the stick's shadow move with the
-        # globe, each on a layer of its own; their readouts follow at a
-        # slower pace, and the day's changes are rarer still.
-        moving = ("sky-sun attributes style", "shadow-arm attributes style",
-                  "shadow-tip attributes style")
+        # The Sun of the city's sky and of its horizon and the stick's shadow
+        # move with the globe, each on a layer of its own; their readouts
+        # follow at a slower pace, and the day's changes are rarer still.
+        moving = ("sky-sun attributes style", "horizon-sun attributes style",
+                  "shadow-arm attributes style", "shadow-tip attributes style")
         every_frame = {key: count for key, count in changes.items()
                        if count > frames / 2 and key not in moving}
         self.assertEqual(every_frame, {}, f"in {frames} frames")
-        self.assertGreater(changes.get("sky-sun attributes style", 0), frames / 2,
-                           "the Sun moves with the frames")
+        for layer in ("sky-sun", "horizon-sun"):
+            self.assertGreater(changes.get(layer + " attributes style", 0), frames / 2,
+                               f"the Sun of {layer} moves with the frames")
 
 
 class PhoneSteeringTest(SteeringTest):

@@ -322,6 +322,12 @@ class WorksheetTest(PrintTestCase):
                 self.assertIn(word, under.split(), heading)
         self.assertGreaterEqual(printed.rules(page, caption[1], printed.size[1]), TABLE_RULES)
 
+        # The horizon's panorama prints beside the plan, without its buttons.
+        # (Its caption in a column of its own, beside the plan's.)
+        self.assertTrue(any(line[2].startswith("O horizonte inteiro, como o vê um")
+                            for page in printed.lines for line in page), "the horizon's caption")
+        self.assertNotPrinted("O aluno fica de frente para", printed)
+
         # No answer: not the readouts, not the key's numbers.
         for label in SKY_LABELS:
             self.assertNotPrinted(label, printed)

@@ -16,6 +16,7 @@ test('a setup reads back as it was written, from a code, a fragment or a link', 
         {city: 'Porto Alegre', compared: 'Manaus', dayOfTurn: 180, projection: true},
         {city: 'Brasília', compared: TYPED, latitude: -33.5, dayOfTurn: 0, projection: false},
         {city: 'Boa Vista', compared: NO_PLACE, latitude: 90},
+        {city: 'Manaus', facing: 'sul'}, {facing: 'norte'},
         {},
     ];
     for (const setup of setups) {
@@ -43,6 +44,8 @@ test('each field that does not read is left out, the others kept', () => {
         ['v=1&comparar=constructor&projecao=true', {}],
         ['v=1&__proto__=x&cidade=Manaus', {city: 'Manaus'}],
         ['v=1&cidade=%E0%A4%A&dia=7', {dayOfTurn: 7}],
+        ['v=1&olhar=sul', {facing: 'sul'}], ['v=1&olhar=leste', {}], ['v=1&olhar=Sul', {}],
+        ['v=1&olhar=', {}],
         // The first of two values counts.
         ['v=1&dia=5&dia=400', {dayOfTurn: 5}],
         // Another version, or none, is ignored whole.
