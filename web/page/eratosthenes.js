@@ -9,7 +9,7 @@
 // checked here, each refusal naming its field. Lengths of sticks and shadows
 // in centimetres, distances in kilometres, angles in degrees. No DOM here.
 import {DEGREES_PER_TURN, degrees, roundedTenths} from './angles.js';
-import {formatLatitude, noonHeight} from './seasons.js';
+import {dateOfDay, declination, formatDate, noonHeight} from './seasons.js';
 import {STICK_CENTIMETRES, shadowLength} from './shadow.js';
 import {noonShadow} from './sky.js';
 import {capitalClock} from './solar_clock.js';
@@ -46,6 +46,17 @@ export function formatDegrees(angle) {
     return decimalText(angle, 2) + '°';
 }
 
+// "15,78° S": a latitude to the hundredth, as the reckoning uses it.
+function latitudeText(latitude) {
+    const size = formatDegrees(Math.abs(latitude));
+    return size === '0,00°' ? size : size + (latitude > 0 ? ' N' : ' S');
+}
+
+// "100", "1,5", "13,25": a length as measured, to the hundredth at most.
+export function measureText(value) {
+    return String(Number(value.toFixed(2))).replace('.', ',');
+}
+
 export function formatKilometres(distance) {
     return wholeText(distance) + ' km';
 }
@@ -69,11 +80,17 @@ export function circumference(distance, arc) {
     return (DEGREES_PER_TURN * distance) / arc;
 }
 
-function shadowText({shadow, side}) {
-    if (decimalText(shadow, 1) === '0,0') {
+// A shadow as the reckoning writes it: the model's to the millimetre, a
+// measured one as typed (to the hundredth).
+function lengthText(place) {
+    return place.model ? decimalText(place.shadow, 1) : measureText(place.shadow);
+}
+
+function shadowText(place) {
+    if (Number(lengthText(place).replace(',', '.')) === 0) {
         return 'sem sombra (o Sol a pino)';
     }
-    return decimalText(shadow, 1) + ' cm para o ' + side;
+    return lengthText(place) + ' cm para o ' + place.side;
 }
 
 // How far a circumference lies from the real Earth's: "0,1 % acima dos
@@ -89,8 +106,8 @@ export function comparedWithEarth(kilometres) {
 }
 
 // The reckoning from two places' measurements on one day: first and second
-// {name, stick, shadow, side} (side NORTH, SOUTH, or NO_SIDE with no
-// shadow), distance {kilometres, text} (text: how it was found). Returns
+// {name, stick, shadow, side, model} (side NORTH, SOUTH, or NO_SIDE with no
+// shadow; model true for the model's unrounded shadows), distance {kilometres, text} (text: how it was found). Returns
 // {arc, angles, opposite, distance, circumference, steps, earth}, or null
 // when the two angles do not differ.
 export function reckon(first, second, distance) {
@@ -106,14 +123,14 @@ export function reckon(first, second, distance) {
     const combined = opposite ? 'As sombras apontam para lados opostos: os ângulos se somam, ' +
         a + ' + ' + b : 'As sombras apontam para o mesmo lado (ou uma não existe): os ângulos ' +
         'se subtraem, ' + (angles[0] >= angles[1] ? a + ' − ' + b : b + ' − ' + a);
-    const stick = (place) => decimalText(place.shadow, 1) + ' ÷ ' + decimalText(place.stick, 1);
+    const stick = (place) => lengthText(place) + ' ÷ ' + measureText(place.stick);
     return {
         arc, angles, opposite, distance: distance.kilometres, circumference: total,
         earth: comparedWithEarth(total),
         steps: [
             'A sombra ao meio-dia solar: em ' + first.name + ', ' + shadowText(first) +
-                ' (vara de ' + decimalText(first.stick, 1) + ' cm); em ' + second.name + ', ' +
-                shadowText(second) + ' (vara de ' + decimalText(second.stick, 1) + ' cm).',
+                ' (vara de ' + measureText(first.stick) + ' cm); em ' + second.name + ', ' +
+                shadowText(second) + ' (vara de ' + measureText(second.stick) + ' cm).',
             'O ângulo do Sol com a vertical é o arco cuja tangente é a sombra dividida pela ' +
                 'vara: em ' + first.name + ', arctan(' + stick(first) + ') = ' + a + '; em ' +
                 second.name + ', arctan(' + stick(second) + ') = ' + b + '.',
@@ -131,8 +148,8 @@ function latitudeDistance(place, other) {
     const size = Math.abs(place.latitude - other.latitude);
     return {
         kilometres: northSouthDistance(place.latitude, other.latitude),
-        text: 'de ' + formatLatitude(place.latitude) + ' (' + place.name + ') a ' +
-            formatLatitude(other.latitude) + ' (' + other.name + ') são ' +
+        text: 'de ' + latitudeText(place.latitude) + ' (' + place.name + ') a ' +
+            latitudeText(other.latitude) + ' (' + other.name + ') são ' +
             formatDegrees(size) + ' de latitude; ' + formatDegrees(size) + ' × ' +
             decimalText(KILOMETRES_PER_DEGREE, 1) + ' km = ' +
             formatKilometres(northSouthDistance(place.latitude, other.latitude)),
@@ -170,7 +187,8 @@ function modelShadow(place, sunLatitude) {
     // A shadow too short to show still counts, toward where the Sun is not.
     const side = shown.side === NORTH || shown.side === SOUTH ? shown.side
         : sunLatitude > place.latitude ? SOUTH : NORTH;
-    return {name: place.name, stick: STICK_CENTIMETRES, shadow: shadowLength(height), side};
+    return {name: place.name, stick: STICK_CENTIMETRES, shadow: shadowLength(height), side,
+        model: true};
 }
 
 export const NO_SECOND_PLACE = 'Escolha em “Comparar com” um segundo lugar, uma cidade ou ' +
@@ -194,6 +212,26 @@ export function modelReckoning(city, place, sunLatitude) {
     }
     const reckoning = reckon(shadows[0], shadows[1], latitudeDistance(city, place));
     return {ok: true, reckoning, meridian: meridianNote(city, place)};
+}
+
+// What the panel shows of the model for a state of the program (its day),
+// the class's city and the place compared (or null): the same all day
+// long, key naming it.
+export function modelDay(state, city, place) {
+    const sunLatitude = declination(state.counterTurn, state.axialTilt);
+    const date = formatDate(dateOfDay(state.dayOfTurn, state.daysPerTurn));
+    const got = modelReckoning(city, place, sunLatitude);
+    return {
+        key: [state.counterTurn, state.axialTilt, state.dayOfTurn, city.name,
+            place && place.name, place && place.latitude].join('|'),
+        places: place === null ? 'Ao meio-dia solar de ' + date + '.'
+            : city.name + ' e ' + place.name + ', ao meio-dia solar de ' + date +
+                ', com uma vara de 1 m.',
+        steps: got.ok ? got.reckoning.steps : [],
+        note: got.ok ? '' : got.note,
+        meridian: got.ok ? got.meridian : '',
+        readouts: reckoningReadouts(got.ok ? got.reckoning : null),
+    };
 }
 
 // The readouts of a reckoning, or none.

@@ -57,7 +57,7 @@ test('the model\'s reckoning step by step for Brasília and Porto Alegre in Dece
     });
     const steps = got.reckoning.steps.join(' ');
     for (const text of ['em Brasília, 13,9 cm para o norte', 'em Porto Alegre, 11,1 cm para o sul',
-        'arctan(13,9 ÷ 100,0) = 7,92°', 'os ângulos se somam, 7,92° + 6,33° = 14,25°',
+        'arctan(13,9 ÷ 100) = 7,92°', 'de 15,78° S (Brasília) a 30,03° S (Porto Alegre) são 14,25°', 'os ângulos se somam, 7,92° + 6,33° = 14,25°',
         '14,25° × 111,2 km = 1\u00a0585 km', '360° × 1\u00a0585 km ÷ 14,25° = 40\u00a0032 km']) {
         assert.ok(steps.includes(text), text + ' in ' + steps);
     }
