@@ -12,6 +12,9 @@ import {fillPlaces, fillSteps} from './eratosthenes_view.js';
 
 const FIELDS = ['stick-1', 'shadow-1', 'side-1', 'stick-2', 'shadow-2', 'side-2', 'distance',
     'place'];
+// The texts typed, by the names eratosthenes.js reads them by, and each one's field.
+const TYPED_FIELDS = {stick1: 'stick-1', shadow1: 'shadow-1', side1: 'side-1', stick2: 'stick-2',
+    shadow2: 'shadow-2', side2: 'side-2', distance: 'distance'};
 
 // choices: the class's (choices.js).
 export function setUpEratosthenes(choices) {
@@ -61,16 +64,29 @@ export function setUpEratosthenes(choices) {
     choices.onChange(showChoices);
     showChoices();
 
+    function typedTexts() {
+        return Object.fromEntries(Object.entries(TYPED_FIELDS).map(
+            ([name, field]) => [name, fields[field].value]));
+    }
+
+    function reading() {
+        return readMeasurements(typedTexts(), choices.city, choices.comparedPlace,
+            choices.comparedChoice !== NO_PLACE);
+    }
+
+    function showResult(got) {
+        const r = got.reckoning;
+        fillSteps(classSteps, r.steps);
+        showNote(classMeridian, got.meridian);
+        showAll(reckoningReadouts(r, 'eratosthenes-class-'));
+        setText(classEarth, 'A circunferência que as duas escolas mediram fica ' + r.earth + '.');
+        setHidden(result, false);
+    }
+
+    const changed = [];
     form.addEventListener('submit', (event) => {
         event.preventDefault();
-        const typed = {
-            stick1: fields['stick-1'].value, shadow1: fields['shadow-1'].value,
-            side1: fields['side-1'].value, stick2: fields['stick-2'].value,
-            shadow2: fields['shadow-2'].value, side2: fields['side-2'].value,
-            distance: distance.value,
-        };
-        const got = readMeasurements(typed, choices.city, choices.comparedPlace,
-            choices.comparedChoice !== NO_PLACE);
+        const got = reading();
         for (const name of FIELDS) {
             fields[name].removeAttribute('aria-invalid');
         }
@@ -80,17 +96,42 @@ export function setUpEratosthenes(choices) {
             fields[got.field].focus();
             return;
         }
-        const r = got.reckoning;
-        fillSteps(classSteps, r.steps);
-        showNote(classMeridian, got.meridian);
-        showAll(reckoningReadouts(r, 'eratosthenes-class-'));
-        setText(classEarth, 'A circunferência que as duas escolas mediram fica ' + r.earth + '.');
-        setHidden(result, false);
+        showResult(got);
         formNote.textContent = 'Circunferência da Terra pelas duas escolas: ' +
-            reckoningReadouts(r)['eratosthenes-circumference'][0] + ', ' + r.earth + '.';
+            reckoningReadouts(got.reckoning)['eratosthenes-circumference'][0] + ', ' +
+            got.reckoning.earth + '.';
+    });
+    // What is typed is kept as typed, read or not (persistence.js).
+    form.addEventListener('input', () => {
+        for (const listener of changed) {
+            listener();
+        }
     });
 
     return {
+        // The texts typed, kept across a reload: their names, the texts, and
+        // the texts put back (a side that is not one of the list's left as
+        // it is), with the class's result shown again when they read.
+        measurements: {
+            fields: Object.keys(TYPED_FIELDS),
+            texts: typedTexts,
+            restore(texts) {
+                for (const [name, text] of Object.entries(texts)) {
+                    const field = fields[TYPED_FIELDS[name]];
+                    if (field.tagName !== 'SELECT' ||
+                        Array.from(field.options).some((option) => option.value === text)) {
+                        field.value = text;
+                    }
+                }
+                const got = reading();
+                if (Object.keys(texts).length > 0 && got.ok) {
+                    showResult(got);
+                }
+            },
+            onChange(listener) {
+                changed.push(listener);
+            },
+        },
         // A frame's state, or the last one again after a change of the choices.
         show(state) {
             const r = modelDay(state, choices.city, choices.comparedPlace);

@@ -49,6 +49,8 @@ choices.onChange(() => {
         eratosthenes.show(state);
     }
 });
-// Kept across a reload: the choices, the date, projector mode and the table.
-setUpPersistence(program, choices, setUpProjection(), lesson.records);
+// Kept across a reload: the choices, the date, projector mode, the table and
+// the two schools' measurements.
+setUpPersistence(program, choices, setUpProjection(), lesson.records,
+    eratosthenes.measurements);
 program.start();

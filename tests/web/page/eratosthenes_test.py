@@ -35,6 +35,11 @@ return {note: field('form-note').textContent, invalid: invalid.map((e) => e.id),
         compared: document.getElementById('second-city').value};
 """
 
+KEPT_FIELDS = """
+return [...document.querySelectorAll('#eratosthenes-form input, #eratosthenes-form select')]
+    .map((e) => [e.id, e.value]);
+"""
+
 MODEL_STEPS = ("return [document.getElementById('eratosthenes-places').textContent,"
                " document.getElementById('eratosthenes-steps').textContent,"
                " document.getElementById('eratosthenes-note').textContent,"
@@ -250,7 +255,40 @@ class EratosthenesTest(LessonTestCase):
         self.assertEqual(self.class_readouts(), self.class_readouts(got))
         self.assertEqual(s.browser.console(), [])
 
+    def reload(self):
+        """The page opened again from its file, as a reload does."""
+        s = self.session
+        s.browser.open(s.path)
+        s.wait_ready()
+        s.settle()
+
     def submit_from(self, field):
         """Enter in a text field, after a list was the last one used."""
         self.session.click("#eratosthenes-" + field)
         self.submit()
+
+    def test_the_measurements_typed_survive_a_reload(self):
+        s = self.session
+        stopped_model(s)
+        for field, text in [("stick-1", "100"), ("shadow-1", "13,9"), ("stick-2", "150.5"),
+                            ("shadow-2", "16,6"), ("distance", "1 585")]:
+            self.type_field(field, text)
+        self.choose("side-1", "n")
+        self.choose("side-2", "s")
+        self.submit_from("distance")
+        shown = self.class_readouts()
+        self.assertNotEqual(shown["eratosthenes-class-arc"], ["—", ""])
+        # The last field is kept as typed, read or not.
+        self.type_field("stick-1", "cem")
+        typed = s.run(KEPT_FIELDS)
+
+        self.reload()
+        self.assertEqual(s.run(KEPT_FIELDS), typed)
+        self.assertEqual(self.class_readouts()["eratosthenes-class-arc"], ["—", ""],
+                         "no result from a field that does not read")
+        self.type_field("stick-1", "100")
+        self.submit()
+        self.assertEqual(self.class_readouts(), shown)
+        self.reload()
+        self.assertEqual(self.class_readouts(), shown, "the result back with what reads")
+        self.assertEqual(s.browser.console(), [])
