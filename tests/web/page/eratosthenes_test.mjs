@@ -26,6 +26,9 @@ test('the model\'s shadows give the model\'s Earth within 0,5 %', () => {
         [city('Manaus'), city('Curitiba'), 90, false, 22.33],
         // A latitude where the December Sun stands overhead: no shadow there.
         [city('Salvador'), typed(-TILT), 180, false, TILT - 12.97],
+        // A shadow too short to show (0,3 cm) still points away from the Sun.
+        [typed(-23.9), city('Porto Alegre'), 180, false, 30.03 - 23.9],
+        [typed(-23.5), city('Porto Alegre'), 180, true, 30.03 - 23.5],
         // The equator against a northern city, on the September equinox: the
         // equator's shadow none, the other's south... and on the June
         // solstice, both on the north side of the Sun.

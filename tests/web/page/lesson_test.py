@@ -348,13 +348,13 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run("return window.printed;"), 1)
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
-                                              "answers": 9, "quarters": 4, "notes": True,
+                                              "answers": 10, "quarters": 4, "notes": True,
                                               "sky": False})
         # The key's print begins and ends; the next print the browser begins
         # (Ctrl+P) is the worksheet again.
         s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
               "    window.dispatchEvent(new Event(e)); }")
-        self.assertEqual(s.run(PRINTED_KEY), {"steps": 9, "blanks": 4, "table": True,
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 10, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
                                               "sky": True})
 
@@ -430,7 +430,8 @@ class ViewTest(LessonTestCase):
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
                "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
-               "Por que faz mais calor", "A sombra ao longo do dia"]
+               "Por que faz mais calor", "A sombra ao longo do dia",
+               "Eratóstenes: o tamanho da Terra"]
 
 
 def show_step(session, step):
@@ -642,7 +643,7 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 9, "questions": 9, "answers": 9,
+        self.assertEqual(s.run(PRINTED), {"steps": 10, "questions": 10, "answers": 10,
                                           "table": True, "blankRows": 4, "buttons": 0,
                                           "canvas": False, "sky": 2})
 
