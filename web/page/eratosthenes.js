@@ -106,10 +106,11 @@ export function comparedWithEarth(kilometres) {
 }
 
 // The reckoning from two places' measurements on one day: first and second
-// {name, stick, shadow, side, model} (side NORTH, SOUTH, or NO_SIDE with no
-// shadow; model true for the model's unrounded shadows), distance {kilometres, text} (text: how it was found). Returns
-// {arc, angles, opposite, distance, circumference, steps, earth}, or null
-// when the two angles do not differ.
+// {name, stick, shadow, side, model, at} (side NORTH, SOUTH, or NO_SIDE with
+// no shadow; model true for the model's unrounded shadows; at how the steps
+// say where, "em Brasília" unless given), distance {kilometres, text} (text:
+// how it was found). Returns {arc, angles, opposite, distance,
+// circumference, steps, earth}, or null when the two angles do not differ.
 export function reckon(first, second, distance) {
     const angles = [first, second].map((place) => sunAngle(place.stick, place.shadow));
     const signed = [signedAngle(angles[0], first.side), signedAngle(angles[1], second.side)];
@@ -124,16 +125,17 @@ export function reckon(first, second, distance) {
         a + ' + ' + b : 'As sombras apontam para o mesmo lado (ou uma não existe): os ângulos ' +
         'se subtraem, ' + (angles[0] >= angles[1] ? a + ' − ' + b : b + ' − ' + a);
     const stick = (place) => lengthText(place) + ' ÷ ' + measureText(place.stick);
+    const [at, otherAt] = [first, second].map((place) => place.at || 'em ' + place.name);
     return {
         arc, angles, opposite, distance: distance.kilometres, circumference: total,
         earth: comparedWithEarth(total),
         steps: [
-            'A sombra ao meio-dia solar: em ' + first.name + ', ' + shadowText(first) +
-                ' (vara de ' + measureText(first.stick) + ' cm); em ' + second.name + ', ' +
-                shadowText(second) + ' (vara de ' + measureText(second.stick) + ' cm).',
+            'A sombra ao meio-dia solar: ' + at + ', ' + shadowText(first) + ' (vara de ' +
+                measureText(first.stick) + ' cm); ' + otherAt + ', ' + shadowText(second) +
+                ' (vara de ' + measureText(second.stick) + ' cm).',
             'O ângulo do Sol com a vertical é o arco cuja tangente é a sombra dividida pela ' +
-                'vara: em ' + first.name + ', arctan(' + stick(first) + ') = ' + a + '; em ' +
-                second.name + ', arctan(' + stick(second) + ') = ' + b + '.',
+                'vara: ' + at + ', arctan(' + stick(first) + ') = ' + a + '; ' + otherAt +
+                ', arctan(' + stick(second) + ') = ' + b + '.',
             combined + ' = ' + formatDegrees(arc) + '. Esse é o arco entre os dois lugares, ' +
                 'ao longo do meridiano.',
             'A distância norte–sul: ' + distance.text + '.',
@@ -143,7 +145,8 @@ export function reckon(first, second, distance) {
     };
 }
 
-// "15,78° S − 30,03° S: 14,25° × 111,2 km = 1 585 km".
+// "de 15,78° S (Brasília) a 30,03° S (Porto Alegre) são 14,25° de latitude;
+// 14,25° × 111,2 km = 1 585 km".
 function latitudeDistance(place, other) {
     const size = Math.abs(place.latitude - other.latitude);
     return {
@@ -332,7 +335,8 @@ export function readMeasurements(typed, city, second, fromPlace) {
     }
     let distance;
     let meridian = '';
-    const names = ['a nossa escola', 'a outra escola'];
+    const places = [{name: 'a nossa escola', at: 'na nossa escola'},
+        {name: 'a outra escola', at: 'na outra escola'}];
     if (fromPlace) {
         if (second === null) {
             return refuse('place', 'no-place');
@@ -341,8 +345,8 @@ export function readMeasurements(typed, city, second, fromPlace) {
             return refuse('place', 'same-place');
         }
         distance = latitudeDistance(city, second);
-        names[0] = city.name;
-        names[1] = second.name;
+        places[0] = {name: city.name};
+        places[1] = {name: second.name};
         meridian = meridianNote(city, second);
     } else {
         const typedDistance = parseNumber(typed.distance, {distance: true});
@@ -355,8 +359,8 @@ export function readMeasurements(typed, city, second, fromPlace) {
         distance = {kilometres: typedDistance.value,
             text: formatKilometres(typedDistance.value) + ', como as escolas a mediram'};
     }
-    const reckoning = reckon(Object.assign({name: names[0]}, schools[0]),
-        Object.assign({name: names[1]}, schools[1]), distance);
+    const reckoning = reckon(Object.assign(places[0], schools[0]),
+        Object.assign(places[1], schools[1]), distance);
     if (reckoning === null) {
         return refuse('shadow-2', 'same');
     }

@@ -111,6 +111,8 @@ test('two classes\' measurements', () => {
     }
     const good = readMeasurements(GOOD, city('Brasília'), null, false);
     assert.equal(good.reckoning.earth, '0,3 % acima dos cerca de 40\u00a0000 km da Terra de verdade');
+    assert.equal(good.reckoning.steps[0], 'A sombra ao meio-dia solar: na nossa escola, 13,9 cm ' +
+        'para o norte (vara de 100 cm); na outra escola, 16,6 cm para o sul (vara de 150 cm).');
 });
 
 test('each refusal names its field', () => {
