@@ -60,7 +60,8 @@ test('the model\'s reckoning step by step for Brasília and Porto Alegre in Dece
     });
     const steps = got.reckoning.steps.join(' ');
     for (const text of ['em Brasília, 13,9 cm para o norte', 'em Porto Alegre, 11,1 cm para o sul',
-        'arctan(13,9 ÷ 100) = 7,92°', 'de 15,78° S (Brasília) a 30,03° S (Porto Alegre) são 14,25°', 'os ângulos se somam, 7,92° + 6,33° = 14,25°',
+        'arctan(13,9 ÷ 100) = 7,92°', 'os ângulos se somam, 7,92° + 6,33° = 14,25°',
+        'de 15,78° S (Brasília) a 30,03° S (Porto Alegre) são 14,25°',
         '14,25° × 111,2 km = 1\u00a0585 km', '360° × 1\u00a0585 km ÷ 14,25° = 40\u00a0032 km']) {
         assert.ok(steps.includes(text), text + ' in ' + steps);
     }
@@ -110,21 +111,24 @@ test('two classes\' measurements', () => {
             String(got.reckoning.circumference));
     }
     const good = readMeasurements(GOOD, city('Brasília'), null, false);
-    assert.equal(good.reckoning.earth, '0,3 % acima dos cerca de 40\u00a0000 km da Terra de verdade');
+    assert.equal(good.reckoning.earth,
+        '0,3 % acima dos cerca de 40\u00a0000 km da Terra de verdade');
     assert.equal(good.reckoning.steps[0], 'A sombra ao meio-dia solar: na nossa escola, 13,9 cm ' +
         'para o norte (vara de 100 cm); na outra escola, 16,6 cm para o sul (vara de 150 cm).');
 });
 
 test('each refusal names its field', () => {
     // [changes to GOOD, second place, from the place, field, words of the note]
+    const NEGATIVE = 'o número não pode ser negativo';
     const cases = [
         [{stick1: ''}, null, false, 'stick-1', 'Altura da vara na nossa escola: escreva um número'],
         [{stick1: 'cem'}, null, false, 'stick-1', 'não foi possível ler'],
         [{stick1: '0'}, null, false, 'stick-1', 'maior que zero'],
-        [{stick2: '-1'}, null, false, 'stick-2', 'Altura da vara na outra escola: o número não pode ser negativo'],
-        [{shadow1: '−3'}, null, false, 'shadow-1', 'Sombra na nossa escola: o número não pode ser negativo'],
+        [{stick2: '-1'}, null, false, 'stick-2', 'Altura da vara na outra escola: ' + NEGATIVE],
+        [{shadow1: '−3'}, null, false, 'shadow-1', 'Sombra na nossa escola: ' + NEGATIVE],
         [{shadow2: '1,2,3'}, null, false, 'shadow-2', 'não foi possível ler'],
-        [{side2: ''}, null, false, 'side-2', 'Para onde aponta a sombra na outra escola: escolha norte ou sul'],
+        [{side2: ''}, null, false, 'side-2',
+            'Para onde aponta a sombra na outra escola: escolha norte ou sul'],
         // Equal angles on one side: no difference, even from other sticks.
         [{shadow1: '8,3', stick1: '75', side1: 'sul'}, null, false, 'shadow-2', 'não há diferença'],
         [{shadow1: '0', shadow2: '0'}, null, false, 'shadow-2', 'não há diferença'],
