@@ -49,6 +49,8 @@ FRAGMENTS = (
     ("shadow", "shadow.html", ("shadow.css",)),
     # The horizon's panorama, beside the sky's plan (its slots are in sky.html).
     ("horizon", "horizon.html", ("horizon.css",)),
+    # Eratóstenes' reckoning and the two schools' form.
+    ("eratosthenes", "eratosthenes.html", ("eratosthenes.css",)),
     # The Moon seen from the city, its steps and the observation sheet.
     ("moon", "moon.html", ("moon.css",)),
 )

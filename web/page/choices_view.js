@@ -7,7 +7,7 @@ import {CITIES, formatLatitude} from './seasons.js';
 import {TYPED} from './choices.js';
 import {latitudeText, parseLatitude} from './latitude.js';
 
-function cityOption(city) {
+export function cityOption(city) {
     const option = document.createElement('option');
     option.value = city.name;
     option.textContent = city.name + ' (' + formatLatitude(city.latitude) + ')';

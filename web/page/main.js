@@ -12,6 +12,8 @@ import {setUpHorizon} from './horizon_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
+import {setUpEratosthenes} from './eratosthenes_panel.js';
+import {ERATOSTHENES_STEPS} from './eratosthenes.js';
 import {setUpMoon} from './moon_panel.js';
 import {MOON_STEPS} from './moon_reading.js';
 import {setUpProjection} from './projection.js';
@@ -22,10 +24,12 @@ const choices = createChoices();
 setUpChoiceLists(choices);
 const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
-    {steps: SHADOW_STEPS, columns: []}, {steps: MOON_STEPS, columns: []}]);
+    {steps: SHADOW_STEPS, columns: []}, {steps: ERATOSTHENES_STEPS, columns: []},
+    {steps: MOON_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
 const horizon = setUpHorizon(choices);
 const shadow = setUpShadow(choices, () => program.lastState);
+const eratosthenes = setUpEratosthenes(choices);
 const dates = setUpDateControl(program, choices);
 const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
 
@@ -39,6 +43,7 @@ program.on('frame', (state) => {
     sky.show(state);
     horizon.show(state);
     shadow.show(state);
+    eratosthenes.show(state);
     moon.show(state);
 });
 // A change of the choices redraws, from the program's last state, what
@@ -50,9 +55,12 @@ choices.onChange(() => {
         sky.show(state);
         horizon.show(state);
         shadow.show(state);
+        eratosthenes.show(state);
         moon.show(state);
     }
 });
-// Kept across a reload: the choices, the date, projector mode and the table.
-setUpPersistence(program, choices, setUpProjection(), lesson.records);
+// Kept across a reload: the choices, the date, projector mode, the table and
+// the two schools' measurements.
+setUpPersistence(program, choices, setUpProjection(), lesson.records,
+    eratosthenes.measurements);
 program.start();

@@ -2,18 +2,20 @@
 // The class's setup kept across a reload or a closed tab: the choices
 // (choices.js, with the way the horizon's student faces), the model's date, projector mode and the table of records,
 // in the page's link (the setup code after its "#") and in the browser's
-// storage under the page's own key. On opening, what the storage kept comes
-// back, and the link's fields over it; the date waits until the model shows,
-// since the introduction's first key starts the model afresh. "Copiar link
-// desta aula" copies the link; another computer's copy of the page takes the
-// setup code in a field. What reads nothing leaves the defaults
+// storage under the page's own key, with the measurements typed in
+// Eratóstenes' form in the storage only. On opening, what the storage kept
+// comes back, and the link's fields over it; the date waits until the model
+// shows, since the introduction's first key starts the model afresh.
+// "Copiar link desta aula" copies the link; another computer's copy of the
+// page takes the setup code in a field. What reads nothing leaves the defaults
 // (setup_code.js); a browser that keeps nothing leaves the page working,
 // with a line that says so.
 import {setText} from './dom.js';
 import {CITIES} from './seasons.js';
 import {TYPED} from './choices.js';
 import {latitudeText} from './latitude.js';
-import {STORAGE_KEY, readSetupCode, readStored, setupCode, storedText} from './setup_code.js';
+import {STORAGE_KEY, readSetupCode, readStored, readStoredMeasurements, setupCode, storedText}
+    from './setup_code.js';
 
 // The running model's date is written at most this often, in milliseconds.
 const DATE_WRITE_MS = 2000;
@@ -34,8 +36,10 @@ function openStorage() {
 }
 
 
-// records: the table (records.js); projection: projector mode (projection.js).
-export function setUpPersistence(program, choices, projection, records) {
+// records: the table (records.js); projection: projector mode (projection.js);
+// measurements: a form's texts kept as typed, or null: {fields, texts(),
+// restore(texts), onChange(listener)} (Eratóstenes' two schools').
+export function setUpPersistence(program, choices, projection, records, measurements = null) {
     const cities = CITIES.map((city) => city.name);
     const codeNow = document.getElementById('setup-code-now');
     const form = document.getElementById('setup-form');
@@ -93,7 +97,8 @@ export function setUpPersistence(program, choices, projection, records) {
         }
         if (storage !== null) {
             try {
-                storage.setItem(STORAGE_KEY, storedText(setup, records.rows()));
+                storage.setItem(STORAGE_KEY, storedText(setup, records.rows(),
+                    measurements === null ? null : measurements.texts()));
             } catch (error) {
                 refused();
             }
@@ -167,6 +172,9 @@ export function setUpPersistence(program, choices, projection, records) {
     });
     records.onChange(save);
     projection.onChange(save);
+    if (measurements !== null) {
+        measurements.onChange(save);
+    }
     window.addEventListener('pagehide', save);
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'hidden') {
@@ -211,17 +219,25 @@ export function setUpPersistence(program, choices, projection, records) {
 
     // What was kept, then the link's fields over it.
     let kept = {setup: {}, records: []};
+    let keptMeasurements = {};
     if (storage === null) {
         refused();
     } else {
         try {
-            kept = readStored(storage.getItem(STORAGE_KEY), cities, records.columns);
+            const text = storage.getItem(STORAGE_KEY);
+            kept = readStored(text, cities, records.columns);
+            if (measurements !== null) {
+                keptMeasurements = readStoredMeasurements(text, measurements.fields);
+            }
         } catch (error) {
             refused();
         }
     }
     records.restore(kept.records);
     apply(Object.assign({}, kept.setup, readSetupCode(location.hash, cities)));
+    if (measurements !== null) {
+        measurements.restore(keptMeasurements);
+    }
     restoring = false;
     save();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's setup as text: the setup code that the page's link carries
 // after its "#" (and that another computer's copy takes in a field), and
-// what the page keeps in the browser's storage, the setup and the table of
-// records. Reading either takes each field on its own: a field that does
-// not read, or names a city there is not, is left out, and the page keeps
-// its default for it. Nothing read is ever run or written as markup. No DOM
-// here.
+// what the page keeps in the browser's storage, the setup, the table of
+// records and the measurements typed in Eratóstenes' form. Reading either
+// takes each field on its own: a field that does not read, or names a city
+// there is not, is left out, and the page keeps its default for it. Nothing
+// read is ever run or written as markup. No DOM here.
 import {parseLatitude} from './latitude.js';
 import {NO_PLACE, TYPED} from './choices.js';
 
@@ -113,9 +113,43 @@ export function readSetupCode(text, cities, daysPerTurn = 360) {
 
 // What the browser's storage keeps: the setup code and the rows of the
 // table, each a list of texts.
-export function storedText(setup, rows) {
-    return JSON.stringify({version: SETUP_VERSION, setup: setupCode(setup),
-        records: rows.slice(-MOST_ROWS)});
+// measurements: texts typed in a form of the page, by field name
+// (Eratóstenes' two schools'), kept as typed; left out when not given.
+export function storedText(setup, rows, measurements = null) {
+    const kept = {version: SETUP_VERSION, setup: setupCode(setup), records: rows.slice(-MOST_ROWS)};
+    if (measurements !== null) {
+        kept.measurements = measurements;
+    }
+    return JSON.stringify(kept);
+}
+
+// The measurements a stored text kept for the fields named: each a string
+// no longer than a cell of the table, by its field's name; others left out.
+export function readStoredMeasurements(text, fields) {
+    const read = {};
+    let kept = null;
+    if (typeof text === 'string' && text.length <= LONGEST_STORED) {
+        try {
+            kept = JSON.parse(text);
+        } catch (error) {
+            kept = null;
+        }
+    }
+    if (kept === null || typeof kept !== 'object' || kept.version !== SETUP_VERSION) {
+        return read;
+    }
+    const measurements = kept.measurements;
+    if (measurements === null || typeof measurements !== 'object' || Array.isArray(measurements)) {
+        return read;
+    }
+    for (const name of fields) {
+        const value = measurements[name];
+        if (Object.prototype.hasOwnProperty.call(measurements, name) &&
+            typeof value === 'string' && value.length <= LONGEST_CELL) {
+            read[name] = value;
+        }
+    }
+    return read;
 }
 
 // columns: how many texts a row has. Returns {setup, records}: what reads,

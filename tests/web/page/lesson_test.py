@@ -348,13 +348,13 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run("return window.printed;"), 1)
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
-                                              "answers": 11, "quarters": 4, "notes": True,
+                                              "answers": 12, "quarters": 4, "notes": True,
                                               "sky": False})
         # The key's print begins and ends; the next print the browser begins
         # (Ctrl+P) is the worksheet again.
         s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
               "    window.dispatchEvent(new Event(e)); }")
-        self.assertEqual(s.run(PRINTED_KEY), {"steps": 11, "blanks": 4, "table": True,
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 12, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
                                               "sky": True})
 
@@ -430,7 +430,8 @@ class ViewTest(LessonTestCase):
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
                "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
-               "Por que faz mais calor", "A sombra ao longo do dia", "As fases da Lua",
+               "Por que faz mais calor", "A sombra ao longo do dia",
+               "Eratóstenes: o tamanho da Terra", "As fases da Lua",
                "Por que não há eclipse todo mês?"]
 
 
@@ -643,7 +644,7 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 11, "questions": 11, "answers": 11,
+        self.assertEqual(s.run(PRINTED), {"steps": 12, "questions": 12, "answers": 12,
                                           "table": True, "blankRows": 4, "buttons": 0,
                                           "canvas": False, "sky": 2})
 

@@ -29,10 +29,10 @@ from .page_test import PageTestCase
 A4_CM = (21.0, 29.7)
 A4_POINTS = (595.3, 841.9)
 POINT_TOLERANCE = 1.5
-# The most sheets a worksheet for a whole class may take (the steps, the
-# drawings, the table, and the Moon's observation sheet on a page of its
-# own), and the key.
-WORKSHEET_PAGES = 6
+# The most sheets a worksheet for a whole class may take (the twelve steps,
+# one with Eratóstenes' sheet to fill in, the drawings, the table, and the
+# Moon's observation sheet on a page of its own), and the key.
+WORKSHEET_PAGES = 7
 KEY_PAGES = 5
 # Rendering for reading the ruled lines, in dots per inch.
 RASTER_DPI = 144
@@ -363,6 +363,33 @@ class WorksheetTest(PrintTestCase):
             self.assertNotPrinted(text, printed)
         self.assertPrinted("A Lua nasce", printed)
         self.assertPrinted("A Lua se põe", printed)
+
+    def test_eratosthenes_sheet_without_the_models_numbers(self):
+        # The model's reckoning for Brasília and Porto Alegre on the screen;
+        # on paper, the reckoning's steps to fill in, and none of its numbers.
+        s = self.session
+        s.click("#lesson [data-jump='180']")
+        s.run("const c = document.getElementById('second-city'); c.value = 'Porto Alegre';"
+              " c.dispatchEvent(new Event('change'));")
+        s.settle()
+        shown = s.run("return [...document.querySelectorAll('#eratosthenes-steps li,"
+                      " #eratosthenes [data-readout]')].map((e) => e.textContent);")
+        self.assertIn("40\u00a0032 km", shown)
+        printed = self.print_page()
+        self.assertLessEqual(printed.pages, WORKSHEET_PAGES)
+        for text in ["A conta, passo a passo", "As sombras ao meio-dia solar, no mesmo dia",
+                     "Ângulo do Sol com a vertical = arctan(sombra ÷ vara).",
+                     "Circunferência da Terra = 360° × distância ÷ arco"]:
+            self.assertPrinted(text, printed)
+        for text in shown + ["Eratóstenes com outra escola", "Calcular"]:
+            self.assertNotPrinted(words(text), printed)
+        # The table of the two places' shadows ruled to be filled in: its
+        # heading's top and bottom and two rows.
+        page, line = next((n, line) for n, lines in enumerate(printed.lines) for line in lines
+                          if line[2].startswith("As sombras ao meio-dia solar"))
+        below = next(other for other in printed.lines[page]
+                     if other[2].startswith("1. Ângulo do Sol"))
+        self.assertGreaterEqual(printed.rules(page, line[1], below[0]), 4)
 
     def test_rows_recorded_on_the_screen_stay_off_the_sheet(self):
         s = self.session

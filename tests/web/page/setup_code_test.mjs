@@ -4,7 +4,8 @@
 // left to the defaults.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {MOST_ROWS, STORAGE_KEY, readSetupCode, readStored, setupCode, storedText}
+import {MOST_ROWS, STORAGE_KEY, readSetupCode, readStored, readStoredMeasurements, setupCode,
+    storedText}
     from '../../../web/page/setup_code.js';
 import {NO_PLACE, TYPED} from '../../../web/page/choices.js';
 
@@ -91,4 +92,33 @@ test('the stored text: the setup and the rows that read, row by row', () => {
     const read = readStored(storedText({}, many), CITIES, COLUMNS).records;
     assert.equal(read.length, MOST_ROWS);
     assert.deepEqual(read[0], ['5', 'b', 'c']);
+});
+
+test('the measurements typed in a form, kept as typed, field by field', () => {
+    const fields = ['stick1', 'shadow1', 'side1'];
+    const typed = {stick1: '100', shadow1: '13,9 cm?', side1: 'norte'};
+    const text = storedText({city: 'Manaus'}, [], typed);
+    assert.deepEqual(readStoredMeasurements(text, fields), typed);
+    assert.deepEqual(readStored(text, CITIES, COLUMNS), {setup: {city: 'Manaus'}, records: []});
+    const kept = (measurements, version = 1) =>
+        JSON.stringify({version, setup: '', records: [], measurements});
+    // [the text, what reads]
+    const cases = [
+        [kept({stick1: '1', shadow1: 2, side1: null, other: 'x'}), {stick1: '1'}],
+        [kept({stick1: 'x'.repeat(1000), side1: 'sul'}), {side1: 'sul'}],
+        [kept(['100']), {}],
+        [kept('100'), {}],
+        [kept({stick1: '1'}, 2), {}],
+        [JSON.stringify({version: 1, measurements: Object.create(null)}), {}],
+        ['{', {}],
+        [null, {}],
+        [storedText({}, []), {}],
+    ];
+    for (const [stored, expected] of cases) {
+        const read = readStoredMeasurements(stored, fields);
+        assert.deepEqual(read, expected, String(stored).slice(0, 80));
+        assert.equal(Object.getPrototypeOf(read), Object.prototype);
+    }
+    // A name the object inherits is not a measurement kept.
+    assert.deepEqual(readStoredMeasurements(kept({}), ['toString', 'constructor']), {});
 });
