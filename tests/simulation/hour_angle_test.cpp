@@ -8,32 +8,23 @@
 
 #include "simulation/clock.h"
 #include "simulation/landmarks.h"
-#include "tests/support/angles.h"
+#include "tests/support/turns.h"
 
 namespace giraceu {
 namespace {
 
+using test::aboutX;
+using test::aboutY;
+using test::aboutZ;
+using test::cross;
+using test::degreesOf;
+using test::dot;
+using test::minus;
 using test::pi;
-
-double radians(double degrees) { return degrees * pi / 180.0; }
-
-// glRotate's turns, written again for the oracle.
-Vector3 aboutX(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
-}
-Vector3 aboutY(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-Vector3 aboutZ(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 scaled(Vector3 v, double k) { return {v.x * k, v.y * k, v.z * k}; }
-Vector3 minus(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 unit(Vector3 v) { return scaled(v, 1.0 / std::sqrt(dot(v, v))); }
+using test::plus;
+using test::radians;
+using test::scaled;
+using test::unit;
 
 // The frame's directions in the scene: the axis's north end, the marker's
 // meridian (square to the axis) and the Sun from the Earth's centre, turned

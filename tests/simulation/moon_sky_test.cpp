@@ -10,37 +10,24 @@
 
 #include "simulation/clock.h"
 #include "simulation/landmarks.h"
-#include "tests/support/angles.h"
+#include "tests/support/turns.h"
 
 namespace giraceu {
 namespace {
 
+using test::aboutX;
+using test::aboutY;
+using test::aboutZ;
+using test::cross;
+using test::degreesOf;
+using test::dot;
+using test::minus;
 using test::pi;
+using test::plus;
+using test::radians;
+using test::scaled;
+using test::unit;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degreesOf(double r) { return r * 180.0 / pi; }
-
-// glRotate's turns, written again for the oracle.
-Vector3 aboutX(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x, v.y * c - v.z * s, v.y * s + v.z * c};
-}
-Vector3 aboutY(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-Vector3 aboutZ(Vector3 v, double degrees) {
-    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-double dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 cross(Vector3 a, Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-Vector3 plus(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 minus(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 scaled(Vector3 v, double k) { return {v.x * k, v.y * k, v.z * k}; }
-Vector3 unit(Vector3 v) { return scaled(v, 1.0 / std::sqrt(dot(v, v))); }
 Vector3 squareTo(Vector3 v, Vector3 axis) { return unit(minus(v, scaled(axis, dot(v, axis)))); }
 
 // The frame's bodies and directions in the scene, turned forward as
