@@ -50,6 +50,11 @@ SKY_SLOT = re.compile(r"^[ \t]*<!--@sky:([a-z]+)@-->\n", re.MULTILINE)
 SHADOW_MARKUP = "shadow.html"
 SHADOW_STYLES = ("shadow.css",)
 SHADOW_SLOT = re.compile(r"^[ \t]*<!--@shadow:([a-z]+)@-->\n", re.MULTILINE)
+# The year's charts and their table: parts as the sky's, put in where
+# lesson.html has a "<!--@year:NAME@-->" line.
+YEAR_MARKUP = "year.html"
+YEAR_STYLES = ("year.css",)
+YEAR_SLOT = re.compile(r"^[ \t]*<!--@year:([a-z]+)@-->\n", re.MULTILINE)
 
 # Inside a <script> element the HTML parser looks only for these two openings;
 # written with a JavaScript escape they mean the same in a string, a template
@@ -106,9 +111,11 @@ def with_sky(text):
 
 
 def lesson_markup():
-    """lesson.html with the sky's and the shadow's parts, without its licence comment."""
+    """lesson.html with the sky's, the shadow's and the year's parts, without its licence
+    comment."""
     text = with_sky(without_licence(read(os.path.join(HERE, LESSON_MARKUP))))
     text = with_fragment(text, SHADOW_MARKUP, SHADOW_SLOT)
+    text = with_fragment(text, YEAR_MARKUP, YEAR_SLOT)
     return text.rstrip("\n")
 
 
@@ -124,7 +131,8 @@ def bundle(esbuild):
 def assemble(module_js, esbuild="esbuild", version=""):
     page = read(os.path.join(HERE, "page.html"))
     parts = {
-        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES + SHADOW_STYLES)),
+        STYLE_SLOT: inline_style(joined(("page.css",) + LESSON_STYLES + SKY_STYLES + SHADOW_STYLES
+                                       + YEAR_STYLES)),
         MODULE_SLOT: inline_script(module_js),
         SCRIPT_SLOT: inline_script(bundle(esbuild)),
         LESSON_SLOT: lesson_markup(),

@@ -11,6 +11,8 @@ import {setUpSky} from './sky_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
+import {setUpYear} from './year_panel.js';
+import {YEAR_STEPS} from './year_reading.js';
 import {setUpProjection} from './projection.js';
 import {setUpPersistence} from './persistence.js';
 
@@ -19,9 +21,10 @@ const choices = createChoices();
 setUpChoiceLists(choices);
 const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
-    {steps: SHADOW_STEPS, columns: []}]);
+    {steps: SHADOW_STEPS, columns: []}, {steps: YEAR_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
 const shadow = setUpShadow(choices, () => program.lastState);
+const year = setUpYear(choices, () => program.lastState);
 setUpDateControl(program, choices);
 
 // The order in which the panels see each frame: the page's words, then the
@@ -33,6 +36,7 @@ program.on('frame', (state) => {
     lesson.show(state);
     sky.show(state);
     shadow.show(state);
+    year.show(state);
 });
 // A change of the choices redraws, from the program's last state, what
 // depends on them, also once the model has ended.
@@ -42,6 +46,7 @@ choices.onChange(() => {
         lesson.show(state);
         sky.show(state);
         shadow.show(state);
+        year.show(state);
     }
 });
 // Kept across a reload: the choices, the date, projector mode and the table.
