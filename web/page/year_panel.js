@@ -163,7 +163,7 @@ export function setUpYear(choices, lastState) {
             if (changed) {
                 reading = yearReading(state, choices);
                 drawCharts(reading);
-                if (chosen !== null && chosen >= r.daysPerTurn) {
+                if (chosen !== null && chosen >= reading.daysPerTurn) {
                     chosen = null;
                 }
                 showChosen();

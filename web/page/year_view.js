@@ -162,5 +162,6 @@ export function nowElement() {
 
 export function nowTransform(day, daysPerTurn) {
     const share = ((dayX(day, daysPerTurn) - CHART.left) * 100) / CHART.width;
-    return 'translateX(' + share.toFixed(3) + '%)';
+    // As the engines write it back, so that an equal transform reads equal.
+    return 'translateX(' + Number(share.toFixed(3)) + '%)';
 }

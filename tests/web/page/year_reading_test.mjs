@@ -178,9 +178,8 @@ test('where the charts put a day, and the day at a point of them', () => {
     // Left of the plot the first day; at its right end the turn's start again.
     assert.equal(dayAtShare(0, DAYS), 0);
     assert.equal(dayAtShare(1, DAYS), 0);
-    assert.equal(nowTransform(0, DAYS), 'translateX(0.000%)');
-    assert.equal(nowTransform(180, DAYS),
-        'translateX(' + ((100 * (dayX(180, DAYS) - CHART.left)) / CHART.width).toFixed(3) + '%)');
+    assert.equal(nowTransform(0, DAYS), 'translateX(0%)');
+    assert.equal(nowTransform(180, DAYS), 'translateX(44.167%)');
     assert.equal(dayNow({dayOfTurn: 725, daysPerTurn: DAYS}), 5);
     // The chosen day's dots stand on the lines.
     const choices = createChoices('Porto Alegre');
