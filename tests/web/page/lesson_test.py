@@ -430,7 +430,7 @@ class ViewTest(LessonTestCase):
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
                "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
-               "Por que faz mais calor", "A sombra ao longo do dia"]
+               "Por que faz mais calor", "A sombra ao longo do dia", "O ano em gráficos"]
 
 
 def show_step(session, step):

@@ -29,9 +29,10 @@ from .page_test import PageTestCase
 A4_CM = (21.0, 29.7)
 A4_POINTS = (595.3, 841.9)
 POINT_TOLERANCE = 1.5
-# The most sheets a worksheet for a whole class may take, and the key.
-WORKSHEET_PAGES = 3
-KEY_PAGES = 4
+# The most sheets a worksheet for a whole class may take, and the key: the
+# year's charts take most of a page of the worksheet, their table one of the key.
+WORKSHEET_PAGES = 4
+KEY_PAGES = 5
 # Rendering for reading the ruled lines, in dots per inch.
 RASTER_DPI = 144
 # A pixel this dark or darker is ink.
@@ -64,8 +65,12 @@ return {
     answers: [...document.querySelectorAll('#teacher .answers > li')].map(words),
     quarters: rows('quarter-rows'),
     sky: rows('sky-quarter-rows'),
+    year: rows('year-rows'),
 };
 """
+# The calendar's dates under each of the year's charts, as read.
+YEAR_DATES = "21/06 22/09 21/12 20/03 21/06"
+YEAR_CHARTS = 3
 
 # The readouts' texts, as shown on the screen.
 READOUTS = """
@@ -266,6 +271,14 @@ class PrintTestCase(PageTestCase):
                 self.assertTrue(any(shown in words(line) for page in printout.page_texts
                                     for line in page.splitlines()),
                                 f"the row {shown!r} is not printed on one line")
+        # The year's charts' table: its day's values on one line, for every row.
+        self.assertPrinted("Tabela dos gráficos do ano: ", printout)
+        self.assertGreaterEqual(len(key["year"]), 36)
+        for row in key["year"]:
+            shown = " ".join(row[:-1])
+            self.assertTrue(any(shown in words(line) for page in printout.page_texts
+                                for line in page.splitlines()),
+                            f"the row {shown!r} is not printed on one line")
 
 
 class WorksheetTest(PrintTestCase):
@@ -309,12 +322,19 @@ class WorksheetTest(PrintTestCase):
                 self.assertIn(word, under.split(), heading)
         self.assertGreaterEqual(printed.rules(page, caption[1], printed.size[1]), TABLE_RULES)
 
+        # The year's charts, all three on one page, without the day now or a day's values.
+        dates = [words(page).count(YEAR_DATES) for page in printed.page_texts]
+        self.assertIn(YEAR_CHARTS, dates, "the three charts on one page")
+        self.assertNotPrinted("Tabela dos gráficos do ano", printed)
+
         # No answer: not the readouts, not the key's numbers.
         for label in SKY_LABELS:
             self.assertNotPrinted(label, printed)
         key = s.run(ANSWER_KEY)
-        numbers = [text for text in s.run(READOUTS) + [cell for row in key["quarters"] + key["sky"]
-                                                      for cell in row]
+        # The year's table's values (its dates are the charts' too).
+        values = [cell for row in key["year"] for cell in row[2:-1]]
+        numbers = [text for text in s.run(READOUTS) + values + [cell for row in key["quarters"]
+                                                               + key["sky"] for cell in row]
                    if re.search(r"\d", text) and len(text) > 3]
         self.assertTrue(numbers)
         for text in numbers:
