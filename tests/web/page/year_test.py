@@ -131,6 +131,7 @@ class ChosenDayTest(YearTestCase):
         stopped_model(s)
         before = self.state()
         self.click_day(100)
+        scrolled = s.run("return scrollY;")
         for key, day in (("ArrowRight", 101), ("ArrowUp", 102), ("ArrowLeft", 101),
                          ("ArrowDown", 100), ("PageDown", 90), ("End", 359), ("ArrowRight", 0),
                          ("ArrowLeft", 359), ("Home", 0)):
@@ -141,6 +142,7 @@ class ChosenDayTest(YearTestCase):
             self.assertIn("(dia " + str(day) + " do ano do modelo", year["news"], key)
         # Neither the model nor the page's scroll moved.
         self.assertEqual(self.state(), before)
+        self.assertEqual(s.run("return scrollY;"), scrolled)
         self.assertTrue(self.year()["focused"])
 
 
