@@ -91,10 +91,7 @@ export function setUpYear(choices, lastState) {
                 at.dots.forEach((dot, i) => setAttributes(part(group, 'pick-' + i), dot));
             }
         }
-        const readouts = picked ? dayReadouts(reading, chosen) : null;
-        for (const name of ['year-day', 'year-noon-height', 'year-day-length', 'year-day-energy',
-            'year-second-noon-height', 'year-second-day-length', 'year-second-day-energy']) {
-            const [text, value] = readouts === null ? ['—', ''] : readouts[name];
+        for (const [name, [text, value]] of Object.entries(dayReadouts(reading, chosen))) {
             show(name, text, value);
         }
         setAttribute(charts, 'aria-valuenow', String(picked ? chosen : 0));

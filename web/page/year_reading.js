@@ -120,8 +120,9 @@ function tableDays(reading) {
 
 function placeWords(place, values) {
     const r = valueReadouts(values);
-    return place.name + (place.dashed ? ' (tracejado)' : '') + ': Sol ao meio-dia a ' + r.height[0] + ' de altura, dia de ' +
-        r.length[0] + ', luz do Sol no dia inteiro ' + r.energy[0];
+    return place.name + (place.dashed ? ' (tracejado)' : '') + ': Sol ao meio-dia a ' +
+        r.height[0] + ' de altura, dia de ' + r.length[0] + ', luz do Sol no dia inteiro ' +
+        r.energy[0];
 }
 
 // What the charts say of one day, for the live region: "≈ 7 de agosto (dia
@@ -134,13 +135,14 @@ export function dayWords(reading, day) {
         (marks.length > 0 ? ', ' + marks.join(', ') : '') + '). ' + places.join('; ') + '.';
 }
 
-// The readouts of the day chosen on the charts: by name, [text, value].
+// The readouts of the day chosen on the charts (null: none yet): by name,
+// [text, value].
 export function dayReadouts(reading, day) {
-    const date = dateOfDay(day, reading.daysPerTurn);
-    const out = {'year-day': [formatDate(date) + ' (dia ' + day + ')', String(day)]};
+    const out = {'year-day': day === null ? ['—', '']
+        : [formatDate(dateOfDay(day, reading.daysPerTurn)) + ' (dia ' + day + ')', String(day)]};
     const [city, compared] = reading.places;
     for (const [prefix, place] of [['year-', city], ['year-second-', compared]]) {
-        const r = place === undefined ? null : valueReadouts(place.series[day]);
+        const r = place === undefined || day === null ? null : valueReadouts(place.series[day]);
         out[prefix + 'noon-height'] = r === null ? ['—', ''] : r.height;
         out[prefix + 'day-length'] = r === null ? ['—', ''] : r.length;
         out[prefix + 'day-energy'] = r === null ? ['—', ''] : r.energy;

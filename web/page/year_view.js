@@ -90,8 +90,9 @@ function runSpans(runs, daysPerTurn) {
 // The calendar's dates under the axis: the quarter points' and the turn's end.
 function dateLabels(reading) {
     const days = [...reading.quarters, reading.daysPerTurn];
-    return days.map((day) => el('text', {class: 'year-date', x: unit(dayX(day, reading.daysPerTurn)),
-        y: unit(CHART.dateLine)}, [], shortDate(dateOfDay(day, reading.daysPerTurn))));
+    const n = reading.daysPerTurn;
+    return days.map((day) => el('text', {class: 'year-date', x: unit(dayX(day, n)),
+        y: unit(CHART.dateLine)}, [], shortDate(dateOfDay(day, n))));
 }
 
 // A chart's drawing for the reading: the values' lines and labels, the

@@ -124,13 +124,15 @@ test('the table\'s headings and rows, and what the live region says of a day', (
         '11 h 49 min', '88 %', '—']);
     assert.equal(dayWords(r, 0), '≈ 21 de junho (dia 0 do ano do modelo, solstício de junho). ' +
         'Porto Alegre: Sol ao meio-dia a 36,3° de altura, dia de 10 h 02 min, luz do Sol no dia ' +
-        'inteiro 50 %; Manaus (tracejado): Sol ao meio-dia a 63,2° de altura, dia de 11 h 49 min, ' +
-        'luz do Sol no dia inteiro 88 %.');
+        'inteiro 50 %; Manaus (tracejado): Sol ao meio-dia a 63,2° de altura, ' +
+        'dia de 11 h 49 min, luz do Sol no dia inteiro 88 %.');
     assert.match(dayWords(r, 262), /sem sombra ao meio-dia em Manaus/);
     assert.equal(dayReadouts(r, 90)['year-day'][0], '≈ 22 de setembro (dia 90)');
     // Without a place compared its readouts are empty.
     const alone = yearReading(stateOn(0), createChoices('Porto Alegre'));
     assert.deepEqual(dayReadouts(alone, 90)['year-second-noon-height'], ['—', '']);
+    // Before a day is chosen, none is shown.
+    assert.ok(Object.values(dayReadouts(r, null)).every((v) => v.join() === '—,'));
     assert.equal(tableHeadings(alone).length, 6);
 });
 
