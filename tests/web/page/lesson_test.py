@@ -348,15 +348,15 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run("return window.printed;"), 1)
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
-                                              "answers": 9, "quarters": 4, "notes": True,
-                                              "sky": False})
+                                              "answers": 10, "quarters": 4, "notes": True,
+                                              "sky": False, "yearTable": True})
         # The key's print begins and ends; the next print the browser begins
         # (Ctrl+P) is the worksheet again.
         s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
               "    window.dispatchEvent(new Event(e)); }")
-        self.assertEqual(s.run(PRINTED_KEY), {"steps": 9, "blanks": 4, "table": True,
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 10, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
-                                              "sky": True})
+                                              "sky": True, "yearTable": False})
 
 
 class JumpTest(LessonTestCase):
@@ -612,6 +612,8 @@ return {
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
     sky: ['sky-plan', 'stick-plan'].filter((id) => shown(document.getElementById(id))).length,
+    year: [...document.querySelectorAll('#year-charts svg')].filter(shown).length,
+    yearTable: shown(document.getElementById('year-table')),
 };
 """
 
@@ -630,6 +632,7 @@ return {
     notes: [...document.querySelectorAll('#teacher li')].some(
         (e) => shown(e) && e.textContent.includes('26\u00a0000 anos')),
     sky: shown(document.getElementById('sky-plan')),
+    yearTable: shown(document.getElementById('year-table')),
 };
 """
 
@@ -642,9 +645,10 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 9, "questions": 9, "answers": 9,
+        self.assertEqual(s.run(PRINTED), {"steps": 10, "questions": 10, "answers": 10,
                                           "table": True, "blankRows": 4, "buttons": 0,
-                                          "canvas": False, "sky": 2})
+                                          "canvas": False, "sky": 2, "year": 3,
+                                          "yearTable": False})
 
 
 # How far a name may stand from where its body is drawn, in CSS pixels.

@@ -3,12 +3,13 @@
 click and by the keys, its values against the panels' readouts on the same
 day and said in the live region, the keys kept from the model; the day now
 following the model's day, its layer written only when the day changes; the
-table of the charts' values; and the flat year with the third motion off."""
+table of the charts' values; the flat year with the third motion off; and the
+Roteiro step that sets the year going and compares a second place."""
 
 import re
 
 from .city_sky_test import CHOOSE_CITY, CHOOSE_SECOND
-from .lesson_test import PRESS_KEYS, LessonTestCase, stopped_model
+from .lesson_test import PRESS_KEYS, LessonTestCase, show_step, stopped_model
 
 DAYS_PER_TURN = 360
 # The charts' box in SVG units (web/page/year_view.js): the plot's left and
@@ -251,6 +252,24 @@ class StillYearTest(YearTestCase):
         s.key("g")
         s.settle()
         self.assertFalse(s.note_shown("#year-still"))
+
+
+class StepTest(YearTestCase):
+    def test_the_steps_show_button_sets_the_year_going_and_compares(self):
+        s = self.session
+        stopped_model(s)
+        s.click("#frame")
+        s.key("g")
+        s.settle()
+        self.assertTrue(s.note_shown("#year-still"))
+        show_step(s, "year-glance")
+        state = self.state()
+        self.assertEqual((state["orbitMotion"], state["precessionMotion"]), (1, 1))
+        self.assertFalse(s.note_shown("#year-still"))
+        legend = s.run("return [document.getElementById('year-city').textContent,"
+                       " document.getElementById('year-second').textContent,"
+                       " document.getElementById('year-second-legend').hidden];")
+        self.assertEqual(legend, ["Brasília", "Porto Alegre", False])
 
 
 if __name__ == "__main__":
