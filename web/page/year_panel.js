@@ -11,8 +11,7 @@ import {announce, fillRows, momentWriter, part, readoutWriter, setAttribute, set
     setHidden, setShown, setText} from './dom.js';
 import {dateOfDay, formatDate} from './calendar.js';
 import {dayNow, dayReadouts, dayWords, steppedDay, tableHeadings, tableRow, yearKey,
-    yearReading}
-    from './year_reading.js';
+    yearReading} from './year_reading.js';
 
 function setTransform(element, transform) {
     if (element.style.transform !== transform) {
@@ -53,9 +52,7 @@ export function setUpYear(choices, lastState) {
 
     function drawCharts(r) {
         for (const box of boxes) {
-            const title = {tag: 'text', attrs: {class: 'year-title', x: String(V.CHART.left),
-                y: String(V.CHART.titleLine)}, children: [], text: box.chart.title};
-            box.svg.innerHTML = [title, ...V.chartElements(box.chart, r)].map(V.markup).join('');
+            box.svg.innerHTML = V.chartElements(box.chart, r).map(V.markup).join('');
         }
         const [city, compared] = r.places;
         setText(cityName, city.name);

@@ -95,14 +95,15 @@ function dateLabels(reading) {
         y: unit(CHART.dateLine)}, [], shortDate(dateOfDay(day, n))));
 }
 
-// A chart's drawing for the reading: the values' lines and labels, the
-// quarter points, the days without a noon shadow (on the noon height's
+// A chart's drawing for the reading: its title, the values' lines and
+// labels, the quarter points, the days without a noon shadow (on the noon height's
 // chart), each place's line, and the day chosen (data-part "pick"), hidden
 // until a day is chosen.
 export function chartElements(chart, reading) {
     const n = reading.daysPerTurn;
     const range = chart.range(reading);
-    const parts = [];
+    const parts = [el('text', {class: 'year-title', x: unit(CHART.left), y: unit(CHART.titleLine)},
+        [], chart.title)];
     for (let v = range.low; v <= range.high; v += range.step) {
         const y = unit(valueY(v, range));
         parts.push(el('line', {class: v === 0 ? 'year-axis' : 'year-grid', x1: unit(CHART.left),
