@@ -35,8 +35,8 @@ for (const key of ['q', 'h']) {
 
 # Shows (true) or hides (false) the lesson and the names; shown, the part
 # named (the city's sky, with Manaus's path in it, the shadow through the
-# day, Eratóstenes or the Moon seen from the city) is brought into view
-# beside the frame.
+# day, the year's charts (Manaus's lines dashed), Eratóstenes or the Moon
+# seen from the city) is brought into view beside the frame.
 SHOW = """
 const on = arguments[0];
 document.getElementById('lesson').hidden = !on;
@@ -66,7 +66,7 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "giraceu.html"))
     parser.add_argument("--pairs", type=int, default=9)
     parser.add_argument("--seconds", type=float, default=2.0)
-    parser.add_argument("--view", choices=("shadow", "sky", "eratosthenes", "moon"),
+    parser.add_argument("--view", choices=("shadow", "sky", "year", "eratosthenes", "moon"),
                         default="shadow",
                         help="the part of the lesson in view while it is shown")
     # Long enough for the first painting of the lesson just shown (the whole

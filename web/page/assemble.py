@@ -47,6 +47,8 @@ FRAGMENTS = (
     ("sky", "sky.html", ("sky.css",)),
     # The shadow through the day, the date control and the sundial sheet.
     ("shadow", "shadow.html", ("shadow.css",)),
+    # The year's charts and their table.
+    ("year", "year.html", ("year.css",)),
     # The horizon's panorama, beside the sky's plan (its slots are in sky.html).
     ("horizon", "horizon.html", ("horizon.css",)),
     # Eratóstenes' reckoning and the two schools' form.

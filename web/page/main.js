@@ -12,6 +12,8 @@ import {setUpHorizon} from './horizon_panel.js';
 import {COMPARED_COLUMN, SKY_STEPS} from './sky_reading.js';
 import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
+import {setUpYear} from './year_panel.js';
+import {YEAR_STEPS} from './year_reading.js';
 import {setUpEratosthenes} from './eratosthenes_panel.js';
 import {ERATOSTHENES_STEPS} from './eratosthenes.js';
 import {setUpMoon} from './moon_panel.js';
@@ -24,27 +26,28 @@ const choices = createChoices();
 setUpChoiceLists(choices);
 const page = setUpPage(program);
 const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPARED_COLUMN]},
-    {steps: SHADOW_STEPS, columns: []}, {steps: ERATOSTHENES_STEPS, columns: []},
-    {steps: MOON_STEPS, columns: []}]);
+    {steps: SHADOW_STEPS, columns: []}, {steps: YEAR_STEPS, columns: []},
+    {steps: ERATOSTHENES_STEPS, columns: []}, {steps: MOON_STEPS, columns: []}]);
 const sky = setUpSky(choices, () => program.lastState);
 const horizon = setUpHorizon(choices);
 const shadow = setUpShadow(choices, () => program.lastState);
+const year = setUpYear(choices, () => program.lastState);
 const eratosthenes = setUpEratosthenes(choices);
 const dates = setUpDateControl(program, choices);
 const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
 
-// The order in which the panels see each frame: the page's words, then the
-// lesson, which reads the layout to place the bodies' names, then the sky,
-// the shadow and the Moon, whose writes thus never force a layout in the
-// middle of a frame.
+// The panels around the frame, each a reading of the state and the choices.
+const panels = [sky, horizon, shadow, year, eratosthenes, moon];
+
+// The order in which they see each frame: the page's words, then the lesson,
+// which reads the layout to place the bodies' names, then the panels, whose
+// writes thus never force a layout in the middle of a frame.
 program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
-    sky.show(state);
-    horizon.show(state);
-    shadow.show(state);
-    eratosthenes.show(state);
-    moon.show(state);
+    for (const panel of panels) {
+        panel.show(state);
+    }
 });
 // A change of the choices redraws, from the program's last state, what
 // depends on them, also once the model has ended.
@@ -52,11 +55,9 @@ choices.onChange(() => {
     const state = program.lastState;
     if (state !== null) {
         lesson.show(state);
-        sky.show(state);
-        horizon.show(state);
-        shadow.show(state);
-        eratosthenes.show(state);
-        moon.show(state);
+        for (const panel of panels) {
+            panel.show(state);
+        }
     }
 });
 // Kept across a reload: the choices, the date, projector mode, the table and

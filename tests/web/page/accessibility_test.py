@@ -106,7 +106,8 @@ BELOW_VIEW = "return document.activeElement.getBoundingClientRect().top >= inner
 # Brings it into view as the focus would: the page's scroll padding holds.
 SCROLL_TO_FOCUS = "document.activeElement.scrollIntoView({block: 'nearest'});"
 TABBABLE = """
-return [...document.querySelectorAll('button, canvas[tabindex], a[href], input, select, textarea')]
+return [...document.querySelectorAll(
+    'button, canvas[tabindex], [role="slider"][tabindex], a[href], input, select, textarea')]
     .filter((e) => !e.disabled && e.getClientRects().length > 0 && e.tabIndex >= 0)
     .map((e) => e.id || e.textContent.trim());
 """

@@ -348,15 +348,15 @@ class AnswerKeyTest(LessonTestCase):
         self.assertEqual(s.run("return window.printed;"), 1)
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         self.assertEqual(s.run(PRINTED_KEY), {"steps": 0, "blanks": 0, "table": False,
-                                              "answers": 12, "quarters": 4, "notes": True,
-                                              "sky": False})
+                                              "answers": 13, "quarters": 4, "notes": True,
+                                              "sky": False, "yearTable": True})
         # The key's print begins and ends; the next print the browser begins
         # (Ctrl+P) is the worksheet again.
         s.run("for (const e of ['beforeprint', 'afterprint', 'beforeprint']) {"
               "    window.dispatchEvent(new Event(e)); }")
-        self.assertEqual(s.run(PRINTED_KEY), {"steps": 12, "blanks": 4, "table": True,
+        self.assertEqual(s.run(PRINTED_KEY), {"steps": 13, "blanks": 4, "table": True,
                                               "answers": 0, "quarters": 0, "notes": False,
-                                              "sky": True})
+                                              "sky": True, "yearTable": False})
 
 
 class JumpTest(LessonTestCase):
@@ -430,7 +430,7 @@ class ViewTest(LessonTestCase):
 # The step's title, as each Mostrar button is named.
 STEP_TITLES = ["O dia", "O ano", "As estações no Brasil", "Sem o terceiro movimento",
                "Só a precessão", "O mito da distância", "O Sol no céu da cidade",
-               "Por que faz mais calor", "A sombra ao longo do dia",
+               "Por que faz mais calor", "A sombra ao longo do dia", "O ano em gráficos",
                "Eratóstenes: o tamanho da Terra", "As fases da Lua",
                "Por que não há eclipse todo mês?"]
 
@@ -614,6 +614,8 @@ return {
     buttons: [...document.querySelectorAll('button, select')].filter(shown).length,
     canvas: shown(document.getElementById('frame')),
     sky: ['sky-plan', 'stick-plan'].filter((id) => shown(document.getElementById(id))).length,
+    year: [...document.querySelectorAll('#year-charts svg')].filter(shown).length,
+    yearTable: shown(document.getElementById('year-table')),
 };
 """
 
@@ -632,6 +634,7 @@ return {
     notes: [...document.querySelectorAll('#teacher li')].some(
         (e) => shown(e) && e.textContent.includes('26\u00a0000 anos')),
     sky: shown(document.getElementById('sky-plan')),
+    yearTable: shown(document.getElementById('year-table')),
 };
 """
 
@@ -644,9 +647,10 @@ class WorksheetTest(LessonTestCase):
         self.assertEqual((on_screen["answers"], on_screen["blankRows"], on_screen["canvas"]),
                          (0, 0, True))
         s.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
-        self.assertEqual(s.run(PRINTED), {"steps": 12, "questions": 12, "answers": 12,
+        self.assertEqual(s.run(PRINTED), {"steps": 13, "questions": 13, "answers": 13,
                                           "table": True, "blankRows": 4, "buttons": 0,
-                                          "canvas": False, "sky": 2})
+                                          "canvas": False, "sky": 2, "year": 3,
+                                          "yearTable": False})
 
 
 # How far a name may stand from where its body is drawn, in CSS pixels.

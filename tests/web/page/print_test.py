@@ -29,10 +29,11 @@ from .page_test import PageTestCase
 A4_CM = (21.0, 29.7)
 A4_POINTS = (595.3, 841.9)
 POINT_TOLERANCE = 1.5
-# The most sheets a worksheet for a whole class may take (the twelve steps,
-# one with Eratóstenes' sheet to fill in, the drawings, the table, and the
-# Moon's observation sheet on a page of its own), and the key.
-WORKSHEET_PAGES = 7
+# The most sheets a worksheet for a whole class may take (the thirteen steps,
+# one with Eratóstenes' sheet to fill in, the drawings, the year's charts on
+# most of a page, the table, and the Moon's observation sheet on a page of its
+# own), and the key (the year's table on a page of its own among the answers).
+WORKSHEET_PAGES = 8
 KEY_PAGES = 5
 # Rendering for reading the ruled lines, in dots per inch.
 RASTER_DPI = 144
@@ -66,8 +67,12 @@ return {
     answers: [...document.querySelectorAll('#teacher .answers > li')].map(words),
     quarters: rows('quarter-rows'),
     sky: rows('sky-quarter-rows'),
+    year: rows('year-rows'),
 };
 """
+# The calendar's dates under each of the year's charts, as read.
+YEAR_DATES = "21/06 22/09 21/12 20/03 21/06"
+YEAR_CHARTS = 3
 
 # The readouts' texts, as shown on the screen, but those that answer no
 # step's question and are printed for that (data-printed).
@@ -279,6 +284,14 @@ class PrintTestCase(PageTestCase):
                 self.assertTrue(any(shown in words(line) for page in printout.page_texts
                                     for line in page.splitlines()),
                                 f"the row {shown!r} is not printed on one line")
+        # The year's charts' table: its day's values on one line, for every row.
+        self.assertPrinted("Tabela dos gráficos do ano: ", printout)
+        self.assertGreaterEqual(len(key["year"]), 36)
+        for row in key["year"]:
+            shown = " ".join(row[:-1])
+            self.assertTrue(any(shown in words(line) for page in printout.page_texts
+                                for line in page.splitlines()),
+                            f"the row {shown!r} is not printed on one line")
 
 
 class WorksheetTest(PrintTestCase):
@@ -327,13 +340,19 @@ class WorksheetTest(PrintTestCase):
         self.assertTrue(any(line[2].startswith("O horizonte inteiro, como o vê um")
                             for page in printed.lines for line in page), "the horizon's caption")
         self.assertNotPrinted("O aluno fica de frente para", printed)
+        # The year's charts, all three on one page, without the day now or a day's values.
+        dates = [words(page).count(YEAR_DATES) for page in printed.page_texts]
+        self.assertIn(YEAR_CHARTS, dates, "the three charts on one page")
+        self.assertNotPrinted("Tabela dos gráficos do ano", printed)
 
         # No answer: not the readouts, not the key's numbers.
         for label in SKY_LABELS:
             self.assertNotPrinted(label, printed)
         key = s.run(ANSWER_KEY)
-        numbers = [text for text in s.run(READOUTS) + [cell for row in key["quarters"] + key["sky"]
-                                                      for cell in row]
+        # The year's table's values (its dates are the charts' too).
+        values = [cell for row in key["year"] for cell in row[2:-1]]
+        numbers = [text for text in s.run(READOUTS) + values + [cell for row in key["quarters"]
+                                                               + key["sky"] for cell in row]
                    if re.search(r"\d", text) and len(text) > 3]
         self.assertTrue(numbers)
         for text in numbers:
