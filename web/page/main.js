@@ -13,6 +13,7 @@ import {setUpDateControl, setUpShadow} from './shadow_panel.js';
 import {SHADOW_STEPS} from './shadow_reading.js';
 import {setUpProjection} from './projection.js';
 import {setUpPersistence} from './persistence.js';
+import {shownInView} from './in_view.js';
 
 const program = createProgram(document.getElementById('frame'));
 const choices = createChoices();
@@ -23,6 +24,12 @@ const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPA
 const sky = setUpSky(choices, () => program.lastState);
 const shadow = setUpShadow(choices, () => program.lastState);
 setUpDateControl(program, choices);
+// What follows the frames beside them, only while in view (the sky's
+// readouts of the compared place stand in the lesson's board).
+const skyInView = shownInView([document.getElementById('sky'),
+    ...document.querySelectorAll('#board .city-light, #board .second-place')], sky,
+() => program.lastState);
+const shadowInView = shownInView(document.getElementById('shadow'), shadow, () => program.lastState);
 
 // The order in which the panels see each frame: the page's words, then the
 // lesson, which reads the layout to place the bodies' names, then the sky
@@ -31,8 +38,8 @@ setUpDateControl(program, choices);
 program.on('frame', (state) => {
     page.show(state);
     lesson.show(state);
-    sky.show(state);
-    shadow.show(state);
+    skyInView.show(state);
+    shadowInView.show(state);
 });
 // A change of the choices redraws, from the program's last state, what
 // depends on them, also once the model has ended.

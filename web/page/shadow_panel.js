@@ -150,6 +150,11 @@ export function setUpShadow(choices, lastState) {
             drawTip(tip);
             drawMoment(tip, newDay);
         },
+        // Out of view: only what changes with the day or the city, never the
+        // moment's layers and readouts.
+        showDay(state) {
+            drawDay(state);
+        },
     };
 }
 

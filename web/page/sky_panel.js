@@ -154,5 +154,10 @@ export function setUpSky(choices, lastState) {
             drawSun(now);
             drawMoment(state, now, newDay);
         },
+        // Out of view: only what changes with the day, the city or the place
+        // compared, never the Sun's layer and the moment's readouts.
+        showDay(state) {
+            drawDay(state);
+        },
     };
 }
