@@ -6,9 +6,11 @@
 // written, even where nobody sees it. So a panel that follows the frames
 // does so through a gate on its element: the gate is shut while the element
 // is scrolled out of the viewport, hidden or not laid out at all, and then
-// nothing of the panel that moves with the frames is written (what changes
-// only with the day, a path or a text that a screen reader may read out of
-// view, a panel may still write: it comes once a day, not with every frame). As the element comes into view the gate
+// nothing of the panel that moves with the frames is written. Its texts
+// alone (the day's, and the moment's at most twice a second) may stay
+// current out of view: a screen reader reads them wherever the page is
+// scrolled, and a text that grew only as it came into view would move what
+// follows it, under a pointer on its way to a button below. As the element comes into view the gate
 // opens and the panel catches up at once with the program's last frame; it
 // also opens for a print, so that the paper shows the last frame too.
 //
@@ -71,12 +73,12 @@ export function viewGate(elements, catchUp) {
     return gate;
 }
 
-// panel: {show(state)}, and optionally showDay(state), what of it changes
-// only with the day or the choices (a text a reader may be told of, a path),
-// never with every frame; lastState(): the program's last state, or null.
-// Returns the panel as the frames should see it: its show(state) writes
-// only while one of elements is in view (else only showDay), and the panel
-// is shown the last state as soon as one comes into view.
+// panel: {show(state)}, and optionally showOutOfView(state), what of it
+// stays current out of view (its texts; never what moves with every frame);
+// lastState(): the program's last state, or null. Returns the panel as the
+// frames should see it: its show(state) writes only while one of elements
+// is in view (else only showOutOfView), and the panel is shown the last
+// state as soon as one comes into view.
 export function shownInView(elements, panel, lastState) {
     const gate = viewGate(elements, () => {
         const state = lastState();
@@ -88,8 +90,8 @@ export function shownInView(elements, panel, lastState) {
         show(state) {
             if (gate.open) {
                 panel.show(state);
-            } else if (panel.showDay) {
-                panel.showDay(state);
+            } else if (panel.showOutOfView) {
+                panel.showOutOfView(state);
             }
         },
     };

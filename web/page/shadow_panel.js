@@ -150,10 +150,10 @@ export function setUpShadow(choices, lastState) {
             drawTip(tip);
             drawMoment(tip, newDay);
         },
-        // Out of view: only what changes with the day or the city, never the
-        // moment's layers and readouts.
-        showDay(state) {
-            drawDay(state);
+        // Out of view: the texts, never the shadow's layers (in_view.js).
+        showOutOfView(state) {
+            const newDay = drawDay(state);
+            drawMoment(tipNow(state, choices.city), newDay);
         },
     };
 }

@@ -154,10 +154,10 @@ export function setUpSky(choices, lastState) {
             drawSun(now);
             drawMoment(state, now, newDay);
         },
-        // Out of view: only what changes with the day, the city or the place
-        // compared, never the Sun's layer and the moment's readouts.
-        showDay(state) {
-            drawDay(state);
+        // Out of view: the texts, never the Sun's layer (in_view.js).
+        showOutOfView(state) {
+            const newDay = drawDay(state);
+            drawMoment(state, sunNow(state, choices.city), newDay);
         },
     };
 }
