@@ -42,6 +42,24 @@ mergeInto(LibraryManager.library, {
     // where the finest wire detail draws 372 thousand a frame (36 MiB).
     unflushedVertices: 0,
     glyphSceneVertices: 100000,
+    // Vertices of shapes one scene takes before the page flushes, where the
+    // engine runs WebGL in a GPU process of its own (Chromium, Firefox); 0:
+    // no such flush. At the finest wire detail a frame's 372 thousand filled
+    // llvmpipe's scene to its cap (36 MiB), the scene's memory went back to
+    // the system when drawn, and the engine's GL thread took it again page by
+    // page every frame (Firefox: some 6,000 page faults a frame, 1,300 with
+    // this budget). Not in WebKitGTK, whose web process died sooner with
+    // flushes this frequent: the glyph rule (gw_glyphs_draw) is its own.
+    sceneVertices: 0,
+    sceneBudget: 49152,
+
+    // Whether WebGL runs in the page's own process, as in WebKitGTK (and
+    // Safari), whose user agent names AppleWebKit and neither Chrome nor
+    // Firefox.
+    inPageProcess: function () {
+      var agent = typeof navigator === 'undefined' ? '' : navigator.userAgent;
+      return /AppleWebKit/.test(agent) && !/Chrome|Chromium|Firefox|Edg/.test(agent);
+    },
 
     openContext: function (canvas, width, height) {
       canvas.width = width;
@@ -200,6 +218,7 @@ mergeInto(LibraryManager.library, {
     }
     GW.gl = gl;
     GW.drawBytes = drawBytes;
+    GW.sceneVertices = GW.inPageProcess() ? 0 : GW.sceneBudget;
     // A context lost before the program took it makes no objects (WebKit
     // answers null, then throws when one is used): nothing is built or drawn,
     // and the page ends the program, as on any loss.
@@ -305,8 +324,27 @@ mergeInto(LibraryManager.library, {
       gl.bufferSubData(gl.UNIFORM_BUFFER, changedFrom, HEAPU8, uniforms + changedFrom, changedBytes);
     }
     gl.bindVertexArray(m.vao);
-    if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
-    GW.unflushedVertices += m.count;
+    var budget = GW.sceneVertices;
+    if (budget > 0) {
+      // In parts of whole segments and triangles, each part within the
+      // scene's budget: the same primitives in the same order, the same pixels.
+      var from = 0;
+      while (from < m.count) {
+        var room = budget - GW.unflushedVertices;
+        if (room < 6) {
+          gl.flush();
+          GW.unflushedVertices = 0;
+          room = budget;
+        }
+        var part = Math.min(m.count - from, room - room % 6);
+        gl.drawElements(m.mode, part, gl.UNSIGNED_INT, from * 4);
+        from += part;
+        GW.unflushedVertices += part;
+      }
+    } else {
+      if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
+      GW.unflushedVertices += m.count;
+    }
     gl.bindVertexArray(null);
   },
 
