@@ -47,11 +47,12 @@ mergeInto(LibraryManager.library, {
     // no such flush. At the finest wire detail a frame's 372 thousand filled
     // llvmpipe's scene to its cap (36 MiB), the scene's memory went back to
     // the system when drawn, and the engine's GL thread took it again page by
-    // page every frame (Firefox: some 6,000 page faults a frame, 1,300 with
-    // this budget). Not in WebKitGTK, whose web process died sooner with
-    // flushes this frequent: the glyph rule (gw_glyphs_draw) is its own.
+    // page every frame: some 7,000 page faults a frame in Firefox and 9,500 in
+    // Chromium, 600 and 3,200 with this budget. Not in WebKitGTK, whose web
+    // process died sooner with flushes this frequent: the glyph rule
+    // (gw_glyphs_draw) is its own.
     sceneVertices: 0,
-    sceneBudget: 49152,
+    sceneBudget: 12288,
 
     // Whether WebGL runs in the page's own process, as in WebKitGTK (and
     // Safari), whose user agent names AppleWebKit and neither Chrome nor
