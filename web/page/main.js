@@ -24,11 +24,8 @@ const lesson = setUpLesson(program, choices, [{steps: SKY_STEPS, columns: [COMPA
 const sky = setUpSky(choices, () => program.lastState);
 const shadow = setUpShadow(choices, () => program.lastState);
 setUpDateControl(program, choices);
-// What follows the frames beside them, only while in view (the sky's
-// readouts of the compared place stand in the lesson's board).
-const skyInView = shownInView([document.getElementById('sky'),
-    ...document.querySelectorAll('#board .city-light, #board .second-place')], sky,
-() => program.lastState);
+// What follows the frames beside them, only while in view.
+const skyInView = shownInView(document.getElementById('sky'), sky, () => program.lastState);
 const shadowInView = shownInView(document.getElementById('shadow'), shadow, () => program.lastState);
 
 // The order in which the panels see each frame: the page's words, then the
