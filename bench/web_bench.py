@@ -60,6 +60,11 @@ WINDOW = (1600, 1400)  # CSS pixels
 WEBKIT_CAP_FPS = 55
 DESKTOP_SHARE = 0.95
 BARE_SHARE = 0.9
+# The page's frame against each engine's floor, at most (a ratio of
+# milliseconds per frame): Chromium's and Firefox's floor is the bare page
+# plus the desktop's own drawing, WebKitGTK's its module page, whose bare
+# page alone costs more than the program's drawing.
+FLOOR_SHARE = {"firefox": 1.10, "chromium": 1.20, "webkit": 1.10}
 
 # Wraps the page's animation-frame callbacks: times each, and after each puts
 # a fence in the canvas's WebGL context; a frame counts once its fence has
@@ -368,6 +373,13 @@ def main():
         return 1000 / max(median([fps(r, engine, key) for r in rounds]), 1e-9)
 
     desktop_bare = 1000 / max(median([r["desktop"]["bare"] for r in rounds]), 1e-9)
+
+    def floor(r, engine, detail):
+        """One round's floor for the page, milliseconds per frame."""
+        if engine == "webkit":
+            return 1000 / max(fps(r, engine, ("module", detail)), 1e-9)
+        drawing = 1000 / r["desktop"][detail] - 1000 / r["desktop"]["bare"]
+        return 1000 / max(fps(r, engine, "bare"), 1e-9) + drawing
     for engine in engines:
         for detail in details:
             bare_ms, copy_ms = ms(engine, "bare"), ms(engine, "copy")
@@ -378,6 +390,26 @@ def main():
                   f"{desktop_ms - desktop_bare:+.1f} | {page_ms - module_ms:+.1f} |")
     print()
     print(f"(The desktop's bare loop: {desktop_bare:.1f} ms per frame.)")
+    print()
+    print("The page against each engine's floor (the bare page plus the desktop's own drawing"
+          " of the same frame; for WebKitGTK its module page), milliseconds per frame"
+          " (1000 / median fps) and the median of the rounds' ratios:")
+    print()
+    print("| Engine | wireDetail | page, ms | floor, ms | page / floor | goal | met |")
+    print("|---|---:|---:|---:|---:|---|---|")
+    for engine in engines:
+        for detail in details:
+            page_ms, floor_ms, ratios = [], [], []
+            for r in rounds:
+                page_ms.append(1000 / max(fps(r, engine, detail), 1e-9))
+                floor_ms.append(floor(r, engine, detail))
+                ratios.append(page_ms[-1] / floor_ms[-1])
+            ratio = median(ratios)
+            limit = FLOOR_SHARE.get(engine)
+            target = f"at most {limit:.2f}" if limit else ""
+            met = ("yes" if ratio <= limit else "no") if limit else ""
+            print(f"| {engine} | {detail} | {ms(engine, detail):.1f} | {median(floor_ms):.1f} | "
+                  f"{ratio:.2f} | {target} | {met} |")
     print()
     print("Every round's frames per second (desktop, then each engine's bare page, copy page,"
           " and each detail's module page / page):")

@@ -42,6 +42,75 @@ mergeInto(LibraryManager.library, {
     // where the finest wire detail draws 372 thousand a frame (36 MiB).
     unflushedVertices: 0,
     glyphSceneVertices: 100000,
+    // Vertices of shapes one scene takes before the page flushes, where the
+    // engine runs WebGL in a GPU process of its own (Chromium, Firefox); 0:
+    // no such flush. At the finest wire detail a frame's 372 thousand filled
+    // llvmpipe's scene to its cap (36 MiB), the scene's memory went back to
+    // the system when drawn, and the engine's GL thread took it again page by
+    // page every frame: some 7,000 page faults a frame in Firefox and 9,500 in
+    // Chromium, 600 and 3,200 with this budget. Not in WebKitGTK, whose web
+    // process died sooner with flushes this frequent: the glyph rule
+    // (gw_glyphs_draw) is its own.
+    sceneVertices: 0,
+    sceneBudget: 12288,
+
+    // Whether WebGL runs in the page's own process, as in WebKitGTK (and
+    // Safari), whose user agent names AppleWebKit and neither Chrome nor
+    // Firefox.
+    inPageProcess: function () {
+      var agent = typeof navigator === 'undefined' ? '' : navigator.userAgent;
+      return /AppleWebKit/.test(agent) && !/Chrome|Chromium|Firefox|Edg/.test(agent);
+    },
+
+    // Where WebGL runs in a GPU process (Chromium, Firefox), the frame is
+    // copied into the canvas by drawing one triangle over it that fetches each
+    // pixel from the frame (from its row mirrored where the frame is drawn
+    // upside down), rather than by blitFramebuffer, which cost those engines
+    // some 3 ms a frame more here; the same bytes either way. Until the browser has built this program,
+    // and in WebKitGTK (no texture sampled beside the frame's scenes: see
+    // gw_glyphs_draw), the blit.
+    copyProgram: null,
+    copyBuilt: false,
+    copyVao: null,
+    frameIsTexture: false,
+    depthTest: false,
+    copySources: [
+      '#version 300 es\n' +
+      'void main() {\n' +
+      '  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n' +
+      '  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);\n' +
+      '}\n',
+      '#version 300 es\n' +
+      'precision highp float;\n' +
+      'uniform highp sampler2D frame;\n' +
+      'out vec4 colour;\n' +
+      'void main() {\n' +
+      '  ivec2 size = textureSize(frame, 0);\n' +
+      '  ivec2 at = ivec2(gl_FragCoord.xy);\n' +
+      '  colour = texelFetch(frame, ivec2(at.x, FLIPPED ? size.y - 1 - at.y : at.y), 0);\n' +
+      '}\n',
+    ],
+
+    // After the clip origin is known: the frame is copied flipped where it is
+    // drawn upside down.
+    startCopyProgram: function (gl) {
+      var fragment = GW.copySources[1].replace('#version 300 es\n',
+          '#version 300 es\n#define FLIPPED ' + (GW.flipped ? 'true' : 'false') + '\n');
+      GW.copyProgram = glwebPage.context.program(gl, GW.copySources[0], fragment, []).program;
+      GW.copyVao = gl.createVertexArray();
+    },
+
+    // Whether the copy program can be used now, without waiting for it.
+    copyReady: function (gl) {
+      if (!GW.copyBuilt) {
+        if (GW.parallel && !gl.getProgramParameter(GW.copyProgram, GW.parallel.COMPLETION_STATUS_KHR)) {
+          return false;
+        }
+        GW.copyBuilt = true;
+        if (!gl.getProgramParameter(GW.copyProgram, gl.LINK_STATUS)) GW.copyProgram = null;
+      }
+      return GW.copyProgram !== null;
+    },
 
     openContext: function (canvas, width, height) {
       canvas.width = width;
@@ -151,18 +220,32 @@ mergeInto(LibraryManager.library, {
       var width = gl.drawingBufferWidth, height = gl.drawingBufferHeight;
       if (GW.frameSize[0] !== width || GW.frameSize[1] !== height) {
         if (!GW.frame) {
+          // A texture where the copy program may read it, else a renderbuffer.
+          GW.frameIsTexture = GW.copyProgram !== null;
           GW.frame = gl.createFramebuffer();
-          GW.frameColour = gl.createRenderbuffer();
+          GW.frameColour = GW.frameIsTexture ? gl.createTexture() : gl.createRenderbuffer();
           GW.frameDepth = gl.createRenderbuffer();
         }
         GW.frameSize = [width, height];
-        gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameColour);
-        gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, width, height);
+        var texture = GW.frameIsTexture;
+        if (texture) {
+          gl.bindTexture(gl.TEXTURE_2D, GW.frameColour);
+          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+          gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+        } else {
+          gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameColour);
+          gl.renderbufferStorage(gl.RENDERBUFFER, gl.RGBA8, width, height);
+        }
         gl.bindRenderbuffer(gl.RENDERBUFFER, GW.frameDepth);
         gl.renderbufferStorage(gl.RENDERBUFFER, gl.DEPTH_COMPONENT24, width, height);
         gl.bindRenderbuffer(gl.RENDERBUFFER, null);
         gl.bindFramebuffer(gl.FRAMEBUFFER, GW.frame);
-        gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.RENDERBUFFER, GW.frameColour);
+        if (texture) {
+          gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, GW.frameColour, 0);
+        } else {
+          gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.RENDERBUFFER, GW.frameColour);
+        }
         gl.framebufferRenderbuffer(gl.FRAMEBUFFER, gl.DEPTH_ATTACHMENT, gl.RENDERBUFFER, GW.frameDepth);
         GW.drawing = false;
       }
@@ -200,6 +283,7 @@ mergeInto(LibraryManager.library, {
     }
     GW.gl = gl;
     GW.drawBytes = drawBytes;
+    GW.sceneVertices = GW.inPageProcess() ? 0 : GW.sceneBudget;
     // A context lost before the program took it makes no objects (WebKit
     // answers null, then throws when one is used): nothing is built or drawn,
     // and the page ends the program, as on any loss.
@@ -217,6 +301,7 @@ mergeInto(LibraryManager.library, {
       clipControl.clipControlEXT(clipControl.UPPER_LEFT_EXT, clipControl.NEGATIVE_ONE_TO_ONE_EXT);
       GW.flipped = true;
     }
+    if (!GW.inPageProcess()) GW.startCopyProgram(gl);
     // Read by the tests: whether the frames round as the desktop's window does.
     Module[glwebPage.functions.drawsAsWindow] = function () { return GW.flipped; };
     gl.depthFunc(gl.LESS);
@@ -255,6 +340,7 @@ mergeInto(LibraryManager.library, {
   gw_depth_test: function (on) {
     var gl = GW.gl;
     if (!gl) return;
+    GW.depthTest = !!on;
     if (on) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
   },
 
@@ -305,8 +391,27 @@ mergeInto(LibraryManager.library, {
       gl.bufferSubData(gl.UNIFORM_BUFFER, changedFrom, HEAPU8, uniforms + changedFrom, changedBytes);
     }
     gl.bindVertexArray(m.vao);
-    if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
-    GW.unflushedVertices += m.count;
+    var budget = GW.sceneVertices;
+    if (budget > 0) {
+      // In parts of whole segments and triangles, each part within the
+      // scene's budget: the same primitives in the same order, the same pixels.
+      var from = 0;
+      while (from < m.count) {
+        var room = budget - GW.unflushedVertices;
+        if (room < 6) {
+          gl.flush();
+          GW.unflushedVertices = 0;
+          room = budget;
+        }
+        var part = Math.min(m.count - from, room - room % 6);
+        gl.drawElements(m.mode, part, gl.UNSIGNED_INT, from * 4);
+        from += part;
+        GW.unflushedVertices += part;
+      }
+    } else {
+      if (m.count > 0) gl.drawElements(m.mode, m.count, gl.UNSIGNED_INT, 0);
+      GW.unflushedVertices += m.count;
+    }
     gl.bindVertexArray(null);
   },
 
@@ -364,6 +469,19 @@ mergeInto(LibraryManager.library, {
     if (!gl || !GW.drawing) return;
     GW.drawing = false;
     var width = GW.frameSize[0], height = GW.frameSize[1];
+    if (GW.frameIsTexture && GW.copyProgram !== null && GW.copyReady(gl)) {
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      gl.viewport(0, 0, width, height);
+      if (GW.depthTest) gl.disable(gl.DEPTH_TEST);
+      gl.useProgram(GW.copyProgram);
+      gl.activeTexture(gl.TEXTURE0);
+      gl.bindTexture(gl.TEXTURE_2D, GW.frameColour);
+      gl.bindVertexArray(GW.copyVao);
+      gl.drawArrays(gl.TRIANGLES, 0, 3);
+      gl.bindVertexArray(null);
+      if (GW.depthTest) gl.enable(gl.DEPTH_TEST);
+      return;
+    }
     gl.bindFramebuffer(gl.READ_FRAMEBUFFER, GW.frame);
     gl.bindFramebuffer(gl.DRAW_FRAMEBUFFER, null);
     gl.blitFramebuffer(0, 0, width, height, 0, GW.flipped ? height : 0, width, GW.flipped ? 0 : height,

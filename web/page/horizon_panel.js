@@ -96,5 +96,9 @@ export function setUpHorizon(choices) {
             drawDay(state);
             drawSun(sunNow(state, choices.city));
         },
+        // Out of view: the words, never the Sun's layer (in_view.js).
+        showOutOfView(state) {
+            drawDay(state);
+        },
     };
 }

@@ -8,6 +8,7 @@
 import {announce, fillRows, readoutWriter, setHidden, setText} from './dom.js';
 import {modelTilt} from './seasons.js';
 import {setUpBodyLabels} from './body_labels.js';
+import {viewGate} from './in_view.js';
 import {setUpRecords} from './records.js';
 import {LESSON_STEPS, runStep} from './lesson_steps.js';
 import {RECORD_COLUMNS, quarterRows, reading, readouts, recordRow, seasonNews}
@@ -45,6 +46,10 @@ export function setUpLesson(program, choices, offers = []) {
     const columns = [].concat(...offers.map((offer) => offer.columns));
     const records = setUpRecords([...RECORD_COLUMNS, ...columns.map((column) => column.title)],
         columns.length);
+
+    // The names over the canvas move with every frame: only while the frame
+    // is in view, and at once as it comes into view.
+    const stage = viewGate(document.getElementById('stage'), () => labels.place(program.lastState));
 
     // The reading the panel last showed, for the announcements.
     let shownReading = null;
@@ -149,7 +154,9 @@ export function setUpLesson(program, choices, offers = []) {
         show(state) {
             showReading(reading(state, choices.city));
             showAnswerKey(modelTilt(state));
-            labels.place(state);
+            if (stage.open) {
+                labels.place(state);
+            }
         },
     };
 }

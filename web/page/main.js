@@ -20,6 +20,7 @@ import {setUpMoon} from './moon_panel.js';
 import {MOON_STEPS} from './moon_reading.js';
 import {setUpProjection} from './projection.js';
 import {setUpPersistence} from './persistence.js';
+import {shownInView} from './in_view.js';
 
 const program = createProgram(document.getElementById('frame'));
 const choices = createChoices();
@@ -37,7 +38,12 @@ const dates = setUpDateControl(program, choices);
 const moon = setUpMoon(choices, () => program.lastState, dates.goToDay);
 
 // The panels around the frame, each a reading of the state and the choices.
-const panels = [sky, horizon, shadow, year, eratosthenes, moon];
+// Those with a layer that moves with every frame follow the frames only
+// while in view (in_view.js); the others write only when the day changes.
+const byId = (id) => document.getElementById(id);
+const inView = (elements, panel) => shownInView(elements, panel, () => program.lastState);
+const panels = [inView(byId('sky'), sky), inView(byId('sky'), horizon),
+    inView(byId('shadow'), shadow), year, eratosthenes, inView([byId('sky'), byId('moon')], moon)];
 
 // The order in which they see each frame: the page's words, then the lesson,
 // which reads the layout to place the bodies' names, then the panels, whose

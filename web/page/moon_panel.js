@@ -106,5 +106,12 @@ export function setUpMoon(choices, lastState, goToDay) {
             drawPlace(now);
             writeMoment({state, now}, newDay);
         },
+        // Out of view: the texts and the disc, never the plan's layer (in_view.js).
+        showOutOfView(state) {
+            const now = moonNow(state, choices.city);
+            if (now !== null) {
+                writeMoment({state, now}, drawDay(state, now));
+            }
+        },
     };
 }

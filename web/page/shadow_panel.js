@@ -150,6 +150,11 @@ export function setUpShadow(choices, lastState) {
             drawTip(tip);
             drawMoment(tip, newDay);
         },
+        // Out of view: the texts, never the shadow's layers (in_view.js).
+        showOutOfView(state) {
+            const newDay = drawDay(state);
+            drawMoment(tipNow(state, choices.city), newDay);
+        },
     };
 }
 

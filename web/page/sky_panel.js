@@ -154,5 +154,10 @@ export function setUpSky(choices, lastState) {
             drawSun(now);
             drawMoment(state, now, newDay);
         },
+        // Out of view: the texts, never the Sun's layer (in_view.js).
+        showOutOfView(state) {
+            const newDay = drawDay(state);
+            drawMoment(state, sunNow(state, choices.city), newDay);
+        },
     };
 }

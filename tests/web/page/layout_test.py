@@ -295,6 +295,9 @@ class LayoutTest(EngineTestCase):
                 s = open_model(self, viewport, touch)
                 width = s.run("return innerWidth;")
                 s.keys(FAST_DAY)
+                # The city's sky in view, where its Sun moves: out of view it
+                # follows no frame.
+                s.run("document.getElementById('sky-plan').scrollIntoView({block: 'nearest'});")
                 s.run(WATCH_WIDTH)
                 # A whole day lies between the first day seen and the third.
                 # A loaded engine that draws on, however slowly, is waited for.

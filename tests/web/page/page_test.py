@@ -500,6 +500,30 @@ class FrameFollowingTest(PageTestCase):
             self.assertGreater(changes.get(layer + " attributes style", 0), frames / 2,
                                f"the Sun of {layer} moves with the frames")
 
+    def test_nothing_out_of_view_follows_the_frames_and_it_catches_up_in_view(self):
+        s = self.session
+        s.keys(NO_COMMAND + "h")
+        s.settle()
+        # The end of the page: the sky and the shadow far above, the frame
+        # held beside the column.
+        s.run("scrollTo(0, document.documentElement.scrollHeight);")
+        s.settle()
+        s.run("window.pageChanges = {}; window.framesSeen = 0;")
+        s.browser.wait_for(f"window.framesSeen >= {WATCHED_FRAMES}")
+        frames, changes = s.run("return [window.framesSeen, window.pageChanges];")
+        every_frame = {key: count for key, count in changes.items() if count > frames / 2}
+        self.assertEqual(every_frame, {}, f"in {frames} frames")
+        moved = {key: count for key, count in changes.items()
+                 if key.split(" ")[0] in ("sky-sun", "shadow-arm", "shadow-tip")}
+        self.assertEqual(moved, {}, f"out of view, in {frames} frames")
+        # Ended out of view, no frame comes any more: back in view, the Sun
+        # moves all the same to where the last frame puts it.
+        s.key("\x1b")
+        s.wait_ended()
+        s.run("window.pageChanges = {};"
+              "document.getElementById('sky').scrollIntoView({block: 'start'});")
+        s.browser.wait_for("window.pageChanges['sky-sun attributes style'] > 0")
+
 
 class PhoneSteeringTest(SteeringTest):
     """Steering on a phone, where the canvas is shown at a fractional scale."""

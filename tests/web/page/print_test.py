@@ -32,9 +32,10 @@ POINT_TOLERANCE = 1.5
 # The most sheets a worksheet for a whole class may take (the thirteen steps,
 # one with Eratóstenes' sheet to fill in, the drawings, the year's charts on
 # most of a page, the table, and the Moon's observation sheet on a page of its
-# own), and the key (the year's table on a page of its own among the answers).
+# own), and the key (five lesson plans with their answers and notes, and the
+# year's table on a page of its own).
 WORKSHEET_PAGES = 8
-KEY_PAGES = 5
+KEY_PAGES = 7
 # Rendering for reading the ruled lines, in dots per inch.
 RASTER_DPI = 144
 # A pixel this dark or darker is ink.
@@ -91,7 +92,7 @@ return [...document.querySelectorAll('h1, h2, h3, caption, th[scope="col"]')]
 # The sky's readouts, which answer step 7.
 SKY_LABELS = ["Hora solar", "Altura do Sol agora", "Direção do Sol agora", "O Sol nasce",
               "O Sol se põe", "Sombra da vara ao meio-dia", "Dias sem sombra ao meio-dia"]
-# The Moon's readouts and texts that answer steps 10 and 11.
+# The Moon's readouts and texts that answer steps 12 and 13.
 MOON_ANSWERS = ["Fase da Lua", "Parte iluminada", "Idade da Lua", "De uma Lua cheia à outra",
                 "Onde está a Lua agora", "O botão leva o modelo ao começo do dia da fase",
                 "o próximo eclipse do Sol do modelo",

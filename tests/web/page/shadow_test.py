@@ -89,6 +89,12 @@ def translated(transform):
 
 
 class ShadowTestCase(LessonTestCase):
+    def setUp(self):
+        super().setUp()
+        # The shadow in view, as the teacher has it: out of view it follows
+        # no frame. The board's date field above it stays in view as well.
+        self.session.run("document.getElementById('shadow').scrollIntoView({block: 'end'});")
+
     def type_date(self, text):
         """Clicks the date field, empties it and types text, then Enter: real keys."""
         s = self.session
