@@ -93,7 +93,16 @@ class ShadowTestCase(LessonTestCase):
         super().setUp()
         # The shadow in view, as the teacher has it: out of view it follows
         # no frame. The board's date field above it stays in view as well.
+        self.show_shadow()
+
+    def show_shadow(self):
         self.session.run("document.getElementById('shadow').scrollIntoView({block: 'end'});")
+
+    def click_frame(self):
+        """Clicks the frame, which gives it the keys, then scrolls back to the
+        shadow, as a teacher does who watches it while the model runs."""
+        self.session.click("#frame")
+        self.show_shadow()
 
     def type_date(self, text):
         """Clicks the date field, empties it and types text, then Enter: real keys."""
@@ -147,7 +156,7 @@ class DateTest(ShadowTestCase):
         stopped_model(s)
         self.type_date("11/02")
         # The clock stopped, from the model's own keys.
-        s.click("#frame")
+        self.click_frame()
         s.key("?")
         before = self.state()
         for typed, note in (("31/02", "Não há dia 31 de fevereiro"), ("0/13", "Não há mês 13"),
@@ -242,7 +251,7 @@ class TipAgainstTheFrameTest(ShadowTestCase):
         s.run(KEEP_RECENT)
         stopped_model(s)
         self.type_date("21/12")
-        s.click("#frame")
+        self.click_frame()
         s.run(PRESS_KEYS, MODERATE_SPEED)
         s.keys("hh")
         seen = set()
@@ -306,7 +315,7 @@ class TipAgainstTheFrameTest(ShadowTestCase):
         self.assertIn("aponta para o norte e é a mais curta do dia, com 14 cm", words)
         # A running day changes the texts no more: once per jump, at most twice.
         changes = s.run("return window.groundTextChanges;")
-        s.click("#frame")
+        self.click_frame()
         s.run(PRESS_KEYS, ">>")
         s.keys("hh")
         s.settle(30)
@@ -406,7 +415,7 @@ class StepTest(ShadowTestCase):
     def test_the_step_goes_to_the_next_quarter_point_with_both_motions(self):
         s = self.session
         stopped_model(s)
-        s.click("#frame")
+        self.click_frame()
         s.key("g")
         s.still_frame()
         s.click("#lesson [data-step='shadow'] button.show")

@@ -3,11 +3,14 @@
 canvas, while it is still being read (before the page is first painted), and
 that one attempt decides between the model and the note for a browser without
 WebGL 2; the program's two shader programs are built in the same attempt and
-never again. A restarted program's new canvas gets one attempt of its own."""
+never again. Where the engine runs WebGL in a GPU process of its own
+(Chromium, Firefox), the platform builds one more, the copy that presents the
+frame, once, at the first frame. A restarted program's new canvas gets one
+attempt of its own."""
 
 import unittest
 
-from browser import EngineTestCase
+from browser import EngineTestCase, engine_name
 from page.support import Session
 
 # Notes every request for a WebGL 2 context: on which canvas, and whether the
@@ -44,6 +47,14 @@ return window.{name}.map((a) => ({{
 
 ATTEMPTS = requests("contextAttempts")
 LINKS = requests("links")
+# The engines whose frame is presented by a copy program of the platform's.
+COPYING_ENGINES = ("chromium", "firefox")
+
+
+def copy_built(on_frame):
+    """The copy program's build, at the first frame, where the engine copies."""
+    copies = engine_name() in COPYING_ENGINES
+    return [{"onFrame": on_frame, "whileReading": False}] if copies else []
 
 
 class ContextAttemptTest(EngineTestCase):
@@ -62,7 +73,8 @@ class ContextAttemptTest(EngineTestCase):
                     s.wait_ready()
                 s.settle()
                 self.assertEqual(s.run(ATTEMPTS), [{"onFrame": True, "whileReading": True}])
-                built = [] if hide_webgl2 else [{"onFrame": True, "whileReading": True}] * 2
+                built = [] if hide_webgl2 else ([{"onFrame": True, "whileReading": True}] * 2
+                                                + copy_built(True))
                 self.assertEqual(s.run(LINKS), built, "the programs, built once")
 
     def test_a_restarted_program_makes_one_attempt_on_its_new_canvas(self):
@@ -76,7 +88,8 @@ class ContextAttemptTest(EngineTestCase):
         self.assertEqual(s.run(ATTEMPTS), [{"onFrame": False, "whileReading": True},
                                            {"onFrame": True, "whileReading": False}])
         self.assertEqual(s.run(LINKS), [{"onFrame": False, "whileReading": True}] * 2
-                         + [{"onFrame": True, "whileReading": False}] * 2)
+                         + copy_built(False)
+                         + [{"onFrame": True, "whileReading": False}] * 2 + copy_built(True))
 
 
 if __name__ == "__main__":
