@@ -107,7 +107,8 @@ def open_model(case, viewport, touch, before_page=()):
 # Notes, on every frame drawn, how wide the page and the layout viewport
 # are, which model days went by and whether the city's sky showed the Sun.
 WATCH_WIDTH = """
-window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false, frames: 0};
+window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false, frames: 0,
+                 moved: []};
 document.addEventListener('glweb-frame', (event) => {
     const w = window.widths;
     w.frames += 1;
@@ -118,6 +119,16 @@ document.addEventListener('glweb-frame', (event) => {
     const day = Number(event.detail.giraceuState().day);
     if (w.days[w.days.length - 1] !== day) w.days.push(day);
     w.sunShown = w.sunShown || !document.getElementById('sky-sun').hidden;
+    // Where each of the lesson's buttons stands in the page: the moment's
+    // readouts above them change as the Sun and the Moon go round, and must
+    // not move them under a finger on its way.
+    const buttons = [...document.querySelectorAll('#lesson button')];
+    const tops = buttons.map((b) => b.getBoundingClientRect().top + scrollY);
+    if (w.tops === undefined) w.tops = tops;
+    buttons.forEach((b, i) => {
+        const label = b.id || b.textContent.trim();
+        if (tops[i] !== w.tops[i] && !w.moved.includes(label)) w.moved.push(label);
+    });
 });
 """
 # A day in some thirty frames.
@@ -289,7 +300,7 @@ class LayoutTest(EngineTestCase):
                 self.assertEqual(s.browser.console(), [])
                 s.close()
 
-    def test_nothing_widens_the_page_over_a_whole_model_day(self):
+    def test_nothing_widens_the_page_or_moves_a_button_over_a_whole_model_day(self):
         for viewport, touch in WIDTH_SCREENS:
             with self.subTest(viewport=viewport, touch=touch):
                 s = open_model(self, viewport, touch)
@@ -307,6 +318,7 @@ class LayoutTest(EngineTestCase):
                 self.assertTrue(seen["sunShown"], "the Sun crossed the city's sky")
                 self.assertLessEqual(seen["inner"], width, "the layout viewport widened")
                 self.assertLessEqual(seen["scroll"], seen["client"], "the page scrolls sideways")
+                self.assertEqual(seen["moved"], [], "buttons moved while the model ran")
                 self.assertEqual(s.browser.console(), [])
                 s.close()
 
