@@ -6,7 +6,6 @@ of "Comparar com"; two schools' measurements typed with real keys, which stay
 in the form; every refusal naming its field and leaving the result as it was."""
 
 import math
-import time
 
 from .lesson_test import LessonTestCase, stopped_model
 
@@ -14,8 +13,6 @@ BRASILIA = -15.78
 PORTO_ALEGRE = -30.03
 KM_PER_DEGREE = 111.2
 MODEL_EARTH = 360 * KM_PER_DEGREE
-# Seconds after which a list's search by typed letters starts again.
-TYPE_AHEAD_PAUSE = 1.1
 
 READOUTS = """
 const out = {};
@@ -75,16 +72,7 @@ class EratosthenesTest(LessonTestCase):
         return self.session.run(FORM)
 
     def choose(self, field, letters):
-        """Picks an entry of one of the form's lists as a person does with the
-        keyboard: the label's click focuses the list, and the first letters
-        typed find the entry (after a pause, so that the letters typed in a
-        list before are not taken as the start of the same search)."""
-        s = self.session
-        time.sleep(TYPE_AHEAD_PAUSE)
-        s.click(f"label[for='eratosthenes-{field}']")
-        self.assertEqual(s.run("return document.activeElement.id;"), "eratosthenes-" + field)
-        s.keys(letters)
-        s.settle()
+        self.session.choose("eratosthenes-" + field, letters)
 
     def type_field(self, field, text):
         self.session.type_into("#eratosthenes-" + field, text)
@@ -139,8 +127,8 @@ class EratosthenesTest(LessonTestCase):
             self.assertIn(text, steps)
 
         # A latitude typed under the December Sun: no shadow there.
-        s.run("const c = document.getElementById('second-city'); c.value = 'free';"
-              " c.dispatchEvent(new Event('change'));")
+        s.choose("second-city", "a")
+        self.assertEqual(s.run("return document.getElementById('second-city').value;"), "free")
         s.type_into("#free-latitude-input", "-23,7")
         s.key("\r")
         self.assertEqual(self.form()["place"], "free", "the form's list follows the choice")

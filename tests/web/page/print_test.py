@@ -389,8 +389,9 @@ class WorksheetTest(PrintTestCase):
         # on paper, the reckoning's steps to fill in, and none of its numbers.
         s = self.session
         s.click("#lesson [data-jump='180']")
-        s.run("const c = document.getElementById('second-city'); c.value = 'Porto Alegre';"
-              " c.dispatchEvent(new Event('change'));")
+        s.choose("second-city", "porto")
+        self.assertEqual(s.run("return document.getElementById('second-city').value;"),
+                         "Porto Alegre")
         s.settle()
         shown = s.run("return [...document.querySelectorAll('#eratosthenes-steps li,"
                       " #eratosthenes [data-readout]')].map((e) => e.textContent);")

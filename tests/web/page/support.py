@@ -32,6 +32,8 @@ LAPTOP_VIEWPORT = (1366, 768)
 
 # Frames drawn after an input before its effect is read back.
 SETTLE_FRAMES = 3
+# How long a list waits before the next letter typed starts a new search.
+TYPE_AHEAD_PAUSE = 1.1
 # How long to watch for motion, in seconds.
 MOTION_WINDOW = 0.4
 # A channel difference below this is scaling or rounding noise, not a change.
@@ -267,6 +269,18 @@ class Session:
         page's notes follow the frames drawn, and may move what is below)."""
         self.settle()
         self._click_at(self._standing_box(selector))
+
+    def choose(self, list_id, letters):
+        """Picks an entry of a list as a person does with the keyboard: the
+        label's click focuses the list, and the first letters typed find the
+        entry (after a pause, so that letters typed in a list before are not
+        taken as the start of the same search)."""
+        time.sleep(TYPE_AHEAD_PAUSE)
+        self.click(f"label[for='{list_id}']")
+        focused = self.run("return document.activeElement.id;")
+        assert focused == list_id, f"the label's click left the focus on {focused!r}"
+        self.keys(letters)
+        self.settle()
 
     def click_button(self, scope, text):
         """Clicks the one button inside scope (a selector) whose text is text,
