@@ -122,13 +122,15 @@ document.addEventListener('glweb-frame', (event) => {
     // Where each of the lesson's buttons stands in the page: the moment's
     // readouts above them change as the Sun and the Moon go round, and must
     // not move them under a finger on its way.
-    const buttons = [...document.querySelectorAll('#lesson button')];
-    const tops = buttons.map((b) => b.getBoundingClientRect().top + scrollY);
-    if (w.tops === undefined) w.tops = tops;
-    buttons.forEach((b, i) => {
+    // (A button not drawn, in a closed section, has no place to keep.)
+    if (w.tops === undefined) w.tops = new Map();
+    for (const b of document.querySelectorAll('#lesson button')) {
+        if (b.getClientRects().length === 0) continue;
+        const top = b.getBoundingClientRect().top + scrollY;
+        if (!w.tops.has(b)) w.tops.set(b, top);
         const label = b.id || b.textContent.trim();
-        if (tops[i] !== w.tops[i] && !w.moved.includes(label)) w.moved.push(label);
-    });
+        if (top !== w.tops.get(b) && !w.moved.includes(label)) w.moved.push(label);
+    }
 });
 """
 # A day in some thirty frames.
