@@ -109,6 +109,8 @@ def open_model(case, viewport, touch, before_page=()):
 WATCH_WIDTH = """
 window.widths = {scroll: 0, client: 1e9, inner: 0, days: [], sunShown: false, frames: 0,
                  moved: []};
+const buttonTops = new Map();
+const BUTTON_READ_FRAMES = 5;
 document.addEventListener('glweb-frame', (event) => {
     const w = window.widths;
     w.frames += 1;
@@ -122,14 +124,16 @@ document.addEventListener('glweb-frame', (event) => {
     // Where each of the lesson's buttons stands in the page: the moment's
     // readouts above them change as the Sun and the Moon go round, and must
     // not move them under a finger on its way.
-    // (A button not drawn, in a closed section, has no place to keep.)
-    if (w.tops === undefined) w.tops = new Map();
+    // (A button not drawn, in a closed section, has no place to keep.) Read
+    // every few frames: a button moved stays moved while the text that moved
+    // it stands, and reading every one each frame slows a software engine.
+    if (w.frames % BUTTON_READ_FRAMES !== 1) return;
     for (const b of document.querySelectorAll('#lesson button')) {
         if (b.getClientRects().length === 0) continue;
         const top = b.getBoundingClientRect().top + scrollY;
-        if (!w.tops.has(b)) w.tops.set(b, top);
+        if (!buttonTops.has(b)) buttonTops.set(b, top);
         const label = b.id || b.textContent.trim();
-        if (top !== w.tops.get(b) && !w.moved.includes(label)) w.moved.push(label);
+        if (top !== buttonTops.get(b) && !w.moved.includes(label)) w.moved.push(label);
     }
 });
 """
